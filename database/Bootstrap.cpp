@@ -1,0 +1,171 @@
+#include "database/Bootstrap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Resultset.h"
+
+namespace database {
+
+namespace {
+
+QString lastError(const platform::db::Connection& con) {
+    const auto errors = con.errors();
+    return errors.isEmpty() ? QString() : errors.last().description;
+}
+
+}  // namespace
+
+QList<Script> builtInScripts() {
+    QList<Script> scripts;
+    for (const char* folder : {"schema", "seed"}) {
+        QDir dir(QStringLiteral(":/database/") + QString::fromLatin1(folder));
+        const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString& name : names) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::ReadOnly);  // a resource: always readable
+            scripts.append({QString::fromLatin1(folder) + QLatin1Char('/') + name,
+                            QString::fromUtf8(file.readAll())});
+        }
+    }
+    return scripts;
+}
+
+QList<ScriptSection> parseScript(const QString& text, QString* error) {
+    static const QRegularExpression versionLine(QStringLiteral("^--\\s*version\\s+(\\d+)\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QList<ScriptSection> sections;
+    QString statement;
+    bool inTrigger = false;
+    int lineNo = 0;
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        ++lineNo;
+        const QString line = rawLine.trimmed();
+        const auto match = versionLine.match(line);
+        if (match.hasMatch()) {
+            if (!statement.trimmed().isEmpty()) {
+                if (error) *error = QStringLiteral("comando sem ';' antes da linha %1").arg(lineNo);
+                return {};
+            }
+            const int version = match.captured(1).toInt();
+            if (!sections.isEmpty() && version <= sections.last().version) {
+                if (error) *error = QStringLiteral("versões fora de ordem na linha %1").arg(lineNo);
+                return {};
+            }
+            sections.append(ScriptSection{version, {}});
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
+        if (sections.isEmpty()) {
+            if (error) *error = QStringLiteral("comando antes de '-- version' na linha %1").arg(lineNo);
+            return {};
+        }
+        statement += rawLine + QLatin1Char('\n');
+        if (statement.trimmed().startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
+            inTrigger = true;
+        const bool ends = inTrigger ? line.compare(QLatin1String("END;"), Qt::CaseInsensitive) == 0
+                                    : line.endsWith(QLatin1Char(';'));
+        if (ends) {
+            QString s = statement.trimmed();
+            s.chop(1);
+            sections.last().statements << s;
+            statement.clear();
+            inTrigger = false;
+        }
+    }
+    if (!statement.trimmed().isEmpty()) {
+        if (error) *error = QStringLiteral("último comando sem ';'");
+        return {};
+    }
+    return sections;
+}
+
+bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QString* error) {
+    using platform::db::CursorType;
+    using platform::db::LockType;
+    if (!con.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS EsquemaVersao ("
+                                    "Arquivo VARCHAR(100) COLLATE ci NOT NULL PRIMARY KEY, "
+                                    "Versao INTEGER NOT NULL)"))) {
+        if (error) *error = lastError(con);
+        return false;
+    }
+    if (!con.beginTrans()) {
+        if (error) *error = lastError(con);
+        return false;
+    }
+    auto fail = [&](const QString& why) {
+        con.rollbackTrans();
+        if (error) *error = why;
+        return false;
+    };
+    for (const Script& script : scripts) {
+        const QString& name = script.name;
+        QString parseError;
+        const QList<ScriptSection> sections = parseScript(script.text, &parseError);
+        if (!parseError.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(name, parseError));
+
+        int applied = 0;
+        auto rs = con.openResultset(QStringLiteral("SELECT Versao FROM EsquemaVersao WHERE Arquivo = ?"),
+                                    CursorType::ForwardOnly, LockType::ReadOnly, 0, {name});
+        if (!rs) return fail(lastError(con));
+        if (!rs->isEof()) applied = rs->value(0).toInt();
+        rs.reset();
+
+        int reached = applied;
+        for (const ScriptSection& section : sections) {
+            if (section.version <= applied) continue;
+            for (const QString& statement : section.statements) {
+                if (!con.execute(statement))
+                    return fail(QStringLiteral("%1 (versão %2): %3\n%4")
+                                    .arg(name)
+                                    .arg(section.version)
+                                    .arg(lastError(con), statement.left(200)));
+            }
+            reached = section.version;
+        }
+        if (reached != applied) {
+            const bool ok =
+                applied == 0
+                    ? con.execute(QStringLiteral("INSERT INTO EsquemaVersao (Arquivo, Versao) VALUES (?, ?)"),
+                                  {name, reached})
+                    : con.execute(QStringLiteral("UPDATE EsquemaVersao SET Versao = ? WHERE Arquivo = ?"),
+                                  {reached, name});
+            if (!ok) return fail(lastError(con));
+        }
+    }
+    if (!con.commitTrans()) {
+        const QString why = lastError(con);
+        con.rollbackTrans();
+        if (error) *error = why;
+        return false;
+    }
+    return true;
+}
+
+bool openDatabase(platform::db::Connection& con, const QString& path, QString* error) {
+    registerProcedures();
+    con.clearErrors();
+    auto fail = [&](const QString& why) {
+        con.close();
+        if (error)
+            *error = QStringLiteral("Não foi possível abrir o banco de dados \"%1\".\n%2")
+                         .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.isDir()) return fail(QStringLiteral("O caminho indicado é uma pasta."));
+    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("Não foi possível criar a pasta %1.")
+                        .arg(QDir::toNativeSeparators(info.absolutePath())));
+    if (!con.open(path)) return fail(lastError(con));
+    QString why;
+    if (!upgrade(con, builtInScripts(), &why)) return fail(why);
+    con.clearErrors();
+    return true;
+}
+
+}  // namespace database

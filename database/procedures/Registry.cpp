@@ -1,0 +1,11 @@
+#include "database/Bootstrap.h"
+#include "database/procedures/Procedures.h"
+
+namespace database {
+
+void registerProcedures() {
+    using platform::db::registerProcedure;
+    registerProcedure(QStringLiteral("AddIdTabela"), &procedures::AddIdTabela);
+}
+
+}  // namespace database

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/SqlDialect.h"
+
+namespace platform::db {
+
+// One prepared statement of a backend; positional '?' parameters, rows read by step().
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual bool bind(int index, const QVariant& value) = 0;  // 0-based
+    // true: a row is available; false: done, or failed (error() non-empty).
+    virtual bool step() = 0;
+    virtual bool reset() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+    virtual qint64 int64Value(int column) const = 0;
+    virtual bool isNull(int column) const = 0;
+    // The base table and column a result column reads, or empty for an expression.
+    virtual QString originTable(int column) const = 0;
+    virtual QString originColumn(int column) const = 0;
+    virtual QString declaredType(int column) const = 0;
+    virtual QString error() const = 0;
+    virtual int errorCode() const = 0;
+};
+
+struct TableColumn {
+    QString name;
+    QString declaredType;
+    int primaryKeyPosition = 0;  // 1-based position in the primary key, 0 when not part of it
+};
+
+// What the data layer needs of a database engine. Everything engine-specific lives behind this.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Dialect dialect() const = 0;
+    virtual bool open(const QString& database, QString* error) = 0;
+    virtual void close() = 0;
+    virtual std::unique_ptr<Statement> prepare(const QString& sql, QString* error,
+                                               int* errorCode) = 0;
+    virtual bool exec(const QString& sql, QString* error, int* errorCode) = 0;
+    virtual qint64 changes() const = 0;
+    virtual qint64 lastInsertId() const = 0;
+    virtual bool isTable(const QString& name) const = 0;
+    virtual QList<TableColumn> tableColumns(const QString& table) const = 0;
+    // Expression that is true when column equals the bound value, nulls included.
+    virtual QString nullSafeEquals(const QString& column) const = 0;
+    virtual QString rowIdColumn() const = 0;  // empty when the engine has none
+    virtual void setTimeout(int seconds) = 0;
+    virtual bool timedOut() const = 0;
+    virtual QString beginSql() const = 0;
+    // True when beginSql() takes the write lock, so no other connection writes until commit.
+    virtual bool locksOnBegin() const = 0;
+};
+
+std::unique_ptr<Backend> makeSqliteBackend();
+
+}  // namespace platform::db

@@ -1,0 +1,252 @@
+#include "platform/db/Connection.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include "platform/db/ConnectionData.h"
+#include "platform/db/Procedures.h"
+#include "platform/db/Resultset.h"
+#include "platform/db/ResultsetFactory.h"
+#include "platform/db/SqlDialect.h"
+
+namespace platform::db {
+
+namespace {
+
+QMutex& registryMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, Procedure>& registry() {
+    static QHash<QString, Procedure> procedures;
+    return procedures;
+}
+
+// The database named by a connect string: its DATABASE (or DBQ) value, or the text itself
+// when it holds no KEY=value pairs.
+QString databaseOf(const QString& connectString) {
+    if (!connectString.contains(QLatin1Char('='))) return connectString.trimmed();
+    for (const QString& part : connectString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed().toUpper();
+        if (key == QLatin1String("DATABASE") || key == QLatin1String("DBQ"))
+            return part.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+}  // namespace
+
+void registerProcedure(const QString& name, Procedure procedure) {
+    QMutexLocker lock(&registryMutex());
+    registry().insert(name.toUpper(), std::move(procedure));
+}
+
+Procedure findProcedure(const QString& name) {
+    QMutexLocker lock(&registryMutex());
+    return registry().value(name.toUpper());
+}
+
+Connection::Connection() : d_(std::make_shared<ConnectionData>()) {}
+Connection::~Connection() = default;
+Connection::Connection(const Connection&) = default;
+Connection& Connection::operator=(const Connection&) = default;
+
+bool Connection::open(const QString& connectString) {
+    close();
+    const QString database = databaseOf(connectString);
+    if (database.isEmpty()) {
+        d_->addError(kErrGeneral, QStringLiteral("Banco de dados não informado na conexão."));
+        return false;
+    }
+    auto backend = makeSqliteBackend();
+    QString error;
+    if (!backend->open(database, &error)) {
+        d_->addError(kErrGeneral, error);
+        return false;
+    }
+    backend->setTimeout(d_->timeoutSeconds);
+    d_->backend = std::move(backend);
+    d_->transactionDepth = 0;
+    return true;
+}
+
+void Connection::close() {
+    if (!d_->backend) return;
+    if (d_->transactionDepth > 0) {
+        d_->backend->exec(QStringLiteral("ROLLBACK"), nullptr, nullptr);
+        d_->transactionDepth = 0;
+    }
+    d_->backend->close();
+    d_->backend.reset();
+}
+
+bool Connection::isOpen() const { return d_->isOpen(); }
+
+bool Connection::beginTrans() {
+    if (!d_->isOpen()) {
+        d_->addError(kErrGeneral, QStringLiteral("A conexão não está aberta."));
+        return false;
+    }
+    ++d_->writeStamp;
+    if (d_->transactionDepth == 0) {
+        QString error;
+        int code = 0;
+        if (!d_->backend->exec(d_->backend->beginSql(), &error, &code)) {
+            d_->addBackendError(error, code);
+            return false;
+        }
+    }
+    ++d_->transactionDepth;
+    return true;
+}
+
+bool Connection::commitTrans() {
+    if (!d_->isOpen() || d_->transactionDepth == 0) {
+        d_->addError(kErrGeneral, QStringLiteral("Não há transação ativa."));
+        return false;
+    }
+    ++d_->writeStamp;
+    if (d_->transactionDepth == 1) {
+        QString error;
+        int code = 0;
+        if (!d_->backend->exec(QStringLiteral("COMMIT"), &error, &code)) {
+            d_->addBackendError(error, code);
+            return false;
+        }
+    }
+    --d_->transactionDepth;
+    return true;
+}
+
+bool Connection::rollbackTrans() {
+    if (!d_->isOpen() || d_->transactionDepth == 0) {
+        d_->addError(kErrGeneral, QStringLiteral("Não há transação ativa."));
+        return false;
+    }
+    d_->transactionDepth = 0;
+    ++d_->writeStamp;
+    QString error;
+    int code = 0;
+    if (!d_->backend->exec(QStringLiteral("ROLLBACK"), &error, &code)) {
+        d_->addBackendError(error, code);
+        return false;
+    }
+    return true;
+}
+
+int Connection::transactionDepth() const { return d_->transactionDepth; }
+
+QList<DbError> Connection::errors() const { return d_->errors; }
+void Connection::clearErrors() { d_->errors.clear(); }
+void Connection::addError(const DbError& error) { d_->errors.append(error); }
+
+int Connection::queryTimeout() const { return d_->timeoutSeconds; }
+
+void Connection::setQueryTimeout(int seconds) {
+    d_->timeoutSeconds = std::max(0, seconds);
+    if (d_->backend) d_->backend->setTimeout(d_->timeoutSeconds);
+}
+
+// Runs a registered procedure atomically: in a transaction of its own, or under a savepoint
+// of the caller's, so that a procedure that fails leaves nothing half-done behind.
+static bool runProcedure(Connection& con, ConnectionData& d, const ProcedureCall& call,
+                         ProcedureResult& result) {
+    const Procedure procedure = findProcedure(call.name);
+    if (!procedure) {
+        d.addError(kErrGeneral, QStringLiteral("Procedimento armazenado não encontrado: %1").arg(call.name));
+        return false;
+    }
+    const bool own = d.transactionDepth == 0;
+    const QString savepoint = QStringLiteral("proc%1").arg(++d.savepointCounter);
+    QString error;
+    int code = 0;
+    if (own) {
+        if (!con.beginTrans()) return false;
+    } else if (!d.backend->exec(QStringLiteral("SAVEPOINT ") + savepoint, &error, &code)) {
+        d.addBackendError(error, code);
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = procedure(con, call.args, result);
+    } catch (const std::exception& e) {
+        d.addError(kErrGeneral, QString::fromUtf8(e.what()));
+    }
+    if (own) {
+        if (!d.isOpen()) return false;
+        return ok ? con.commitTrans() : (con.rollbackTrans(), false);
+    }
+    if (!d.isOpen()) return false;
+    if (!ok) d.backend->exec(QStringLiteral("ROLLBACK TO ") + savepoint, nullptr, nullptr);
+    d.backend->exec(QStringLiteral("RELEASE ") + savepoint, nullptr, nullptr);
+    return ok;
+}
+
+std::unique_ptr<Resultset> Connection::openResultset(const QString& sql, CursorType cursor,
+                                                     LockType lock, int maxRows,
+                                                     const QVariantList& params) {
+    if (!d_->isOpen()) {
+        d_->addError(kErrGeneral, QStringLiteral("A conexão não está aberta."));
+        return nullptr;
+    }
+    ++d_->writeStamp;
+    QString error;
+    if (auto call = parseProcedureCall(sql, &error)) {
+        ProcedureResult result;
+        if (!runProcedure(*this, *d_, *call, result)) return nullptr;
+        return ResultsetFactory::fromRows(d_, cursor, std::move(result), maxRows);
+    }
+    if (!error.isEmpty()) {
+        d_->addError(kErrNotSupported, error);
+        return nullptr;
+    }
+    const Translation translated = translateSql(sql, d_->backend->dialect());
+    if (!translated.ok()) {
+        d_->addError(kErrNotSupported, translated.error);
+        return nullptr;
+    }
+    return ResultsetFactory::open(d_, translated.sql, cursor, lock, maxRows, params);
+}
+
+bool Connection::execute(const QString& sql, const QVariantList& params, qint64* rowsAffected) {
+    if (rowsAffected) *rowsAffected = 0;
+    if (!d_->isOpen()) {
+        d_->addError(kErrGeneral, QStringLiteral("A conexão não está aberta."));
+        return false;
+    }
+    ++d_->writeStamp;
+    QString error;
+    if (auto call = parseProcedureCall(sql, &error)) {
+        ProcedureResult result;
+        return runProcedure(*this, *d_, *call, result);
+    }
+    if (!error.isEmpty()) {
+        d_->addError(kErrNotSupported, error);
+        return false;
+    }
+    const Translation translated = translateSql(sql, d_->backend->dialect());
+    if (!translated.ok()) {
+        d_->addError(kErrNotSupported, translated.error);
+        return false;
+    }
+    int code = 0;
+    auto stmt = d_->backend->prepare(translated.sql, &error, &code);
+    if (!stmt) {
+        d_->addBackendError(error, code);
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i) stmt->bind(i, params.at(i));
+    while (stmt->step()) {
+    }
+    if (!stmt->error().isEmpty()) {
+        d_->addBackendError(stmt->error(), stmt->errorCode());
+        return false;
+    }
+    if (rowsAffected) *rowsAffected = d_->backend->changes();
+    return true;
+}
+
+}  // namespace platform::db

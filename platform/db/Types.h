@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace platform::db {
+
+// Error numbers the callers test for, as the original data layer gave them.
+inline constexpr int kErrGeneral = 40002;
+inline constexpr int kErrRowChanged = 40010;  // row changed or deleted by another user
+inline constexpr int kErrNotSupported = 40069;
+inline constexpr int kErrTimeout = 40079;
+
+struct DbError {
+    int number = kErrGeneral;
+    QString description;
+    int nativeCode = 0;
+};
+
+enum class CursorType { ForwardOnly, Keyset };
+enum class LockType { ReadOnly, OptimisticValues };
+enum class EditMode { None, Editing, Adding };
+
+// Position of a row in a keyset result set; stays valid while the result set lives.
+using Bookmark = qint64;
+inline constexpr Bookmark kNoBookmark = -1;
+
+}  // namespace platform::db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "database/Bootstrap.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Resultset.h"
+
+namespace testsupport {
+
+// A fresh database made from this build's schema and seed, in a folder of its own that is
+// removed afterwards.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("quendra.db"));
+        QString error;
+        ASSERT_TRUE(database::openDatabase(con, path, &error)) << error.toStdString();
+    }
+
+    // A second workstation on the same database.
+    platform::db::Connection otherConnection() {
+        platform::db::Connection other;
+        QString error;
+        EXPECT_TRUE(database::openDatabase(other, path, &error)) << error.toStdString();
+        return other;
+    }
+
+    // Runs a statement that must succeed.
+    void exec(const QString& sql, const QVariantList& params = {}) {
+        ASSERT_TRUE(con.execute(sql, params)) << sql.toStdString() << ": " << lastError().toStdString();
+    }
+
+    QString lastError() const {
+        const auto errors = con.errors();
+        return errors.isEmpty() ? QString() : errors.last().description;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    platform::db::Connection con;
+};
+
+}  // namespace testsupport
