@@ -1,0 +1,48 @@
+#pragma once
+
+// Key allocation from the key server and small look-ups shared by several forms.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QLabel;
+class QPixmap;
+
+namespace platform::ui {
+class PictureBox;
+}
+
+namespace core {
+
+// A new key of the counter NomeTabela ("Terceiro", "CadVeiculoCooperado"...) from the stored
+// procedure AddIdTabela. Answers 0 when no key could be taken, and then the operator has been
+// told so ("Erro ao tentar incluir em <counter>. Tente novamente.", after the driver's text
+// when the call failed): a caller must stop its include on 0, never propose 0 as a key.
+qint32 PegaNovoId(const QString& NomeTabela, const QVariant& Quantidade = 1);
+
+// Street, state, city and district of a postal code typed as "00000-000"; empty when the text
+// is not 9 characters long, when nothing is found or when the query fails.
+QString PegaEnderecoCEP(const QString& CEP);
+QString PegaUFCEP(const QString& CEP);
+QString PegaCidadeCEP(const QString& CEP);
+QString PegaBairroCEP(const QString& CEP);
+
+// Whatever shows the member's photo: called with the picture to show, or with an empty picture
+// to clear it.
+using DefineFoto = std::function<void(const QPixmap&)>;
+
+// Loads the member's stored photo into the control, straight from the database bytes; true when
+// a photo was shown. No photo row clears the picture; an empty photo, a missing member, a failed
+// query or bytes that are no picture leave it as it was. Shows the hourglass meanwhile.
+bool CarregaFotoCooperado(qint32 IdCooperado, const DefineFoto& Imagem);
+bool CarregaFotoCooperado(qint32 IdCooperado, platform::ui::PictureBox& Imagem);
+bool CarregaFotoCooperado(qint32 IdCooperado, QLabel& Imagem);
+
+// Whether a voucher number may be used: always in states other than include (1); in include,
+// only when no operation has it. A failed query answers false, so the number is not reused.
+bool NumDoctoDisponivel(const QString& NumDocto, qint16 Rotina);
+
+// Whether the client's billing kind is 1; true when the query cannot run.
+bool VerificaEspecieCliente(qint32 IdCliente);
+
+}  // namespace core

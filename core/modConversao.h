@@ -1,0 +1,56 @@
+#pragma once
+
+// Total conversions of loosely typed values (field texts, column values that may be null) into
+// numbers, texts, dates and literals for SQL text and report formulas. None of them fails: each
+// has a defined result for a null, an empty text or a value of the wrong kind. A null is an
+// invalid QVariant (what the data layer returns for NULL), kept apart from an empty text.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace core {
+
+// 0 for a null; numbers as they are; a date its serial day count (1899-12-30 is 0, the time a
+// fraction); a text read by the regional rules ("1.234,56" -> 1234.56), else its leading number
+// read with "." as the decimal point and blanks ignored ("12abc" -> 12, "abc" -> 0).
+double ParaDbl(const QVariant& Variante);
+// The value as text, without the blanks around it: numbers with the regional decimal separator,
+// dates in the short-date format; "" for a null or a value without a text form.
+QString ParaStr(const QVariant& Variante);
+// "{d 'yyyy-mm-dd'}", placed in SQL as it stands; "''" when the value is no date.
+QString ParaSQLFmtData(const QVariant& Variante);
+// "Date(yyyy,mm,dd)" for report selection formulas; "" when the value is no date.
+QString ParaRPTFmtData(const QVariant& Variante);
+// A date (a date and time stays one), or a null when the value is no date. Numbers are no dates.
+QVariant ParaData(const QVariant& Variante);
+// The first "," becomes "."; for numbers written without grouping into SQL text.
+QString VirgParaPonto(const QString& Texto);
+// "*" -> OperLike1, "?" -> OperLike2. The result is a LIKE pattern made of typed text: it goes
+// into SQL only as a bound parameter or through platform::db::sqlText, never as it stands.
+QString TrocaCoringas(const QString& Texto);
+// The number form of a field's display (the sign kept in the filter state for a typed "-"):
+// ParaDbl of the value written with the picture, no trailing separator. Tamanho is the field's
+// width; a number wider than it is shown whole, never cut to its last digits.
+QString FormatNro(const QVariant& Numero, const QString& Mascara, int Tamanho, bool Filtrando);
+// The argument with the smaller absolute value (Nro1 when equal).
+qint16 MenorABS(qint16 Nro1, qint16 Nro2);
+// The larger argument (Nro2 when equal).
+qint16 Maior(qint16 Nro1, qint16 Nro2);
+
+// Picture formatter shared by the conversions, the field families and the document helpers.
+//
+// Numbers: "0" a digit always written, "#" a digit written only when significant, "," in the
+// integer part turns on thousands grouping (regional grouping separator), the first "." is the
+// regional decimal separator followed by as many decimals as placeholders after it (halves
+// rounded away from zero; trailing zeros at "#" dropped). Integer digits beyond the picture's
+// placeholders go to the leftmost one. Any other character is written as it stands among the
+// digits (1230 with "00:00" -> "12:30"). A negative value gets a leading "-" unless all its
+// written digits are zero. An empty picture writes the plain regional form.
+QString FormataNumero(double Valor, const QString& Mascara);
+// Dates: "yyyy", "yy", "mm"/"m" (month), "dd"/"d", "hh", "nn", "ss", in any letter case; any
+// other character as it stands; "Short Date" is the regional short date. "" for an invalid date.
+QString FormataData(const QDateTime& Valor, const QString& Mascara);
+QString FormataData(const QDate& Valor, const QString& Mascara);
+
+}  // namespace core
