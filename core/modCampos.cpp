@@ -456,7 +456,8 @@ void LigaCampo(TextBox& objTXT, FamiliaCampo Familia, const QString& Mascara, in
     auto filtrando = [Filtrando = std::move(Filtrando)] { return Filtrando && Filtrando(); };
 
     QObject::connect(campo, &TextBox::keyPress, campo, [=](int& tecla) {
-        if (tecla == Enter) {
+        // Enter moves on; in a multi-line box it breaks the line.
+        if (tecla == Enter && !campo->multiLine()) {
             tecla = 0;
             EnviaTab();
             return;

@@ -90,10 +90,11 @@ private:
 };
 
 // Wiring of a field to its family, as the forms do it: key filter on every typed character
-// (Enter moves to the next field instead), focus format after each change while focused, the
-// number families edited in a plain "#" picture and selected whole when they gain the focus,
-// display format (or the field's mask, when it has one) when they lose it, and Down/Up arrow
-// released moving to the next/previous field in a box without a vertical scroll bar.
+// (Enter moves to the next field instead, but breaks the line in a multi-line box), focus format
+// after each change while focused, the number families edited in a plain "#" picture and selected
+// whole when they gain the focus, display format (or the field's mask, when it has one) when they
+// lose it, and Down/Up arrow released moving to the next/previous field in a box without a vertical
+// scroll bar.
 enum class FamiliaCampo { Data, Inteiro, Numero, Carac, CaracMai, CEP, CGC, CPF };
 void LigaCampo(TextBox& objTXT, FamiliaCampo Familia, const QString& Mascara, int Tamanho,
                std::function<bool()> Filtrando);

@@ -11,9 +11,9 @@
 
 namespace core {
 
-// 0 for a null; numbers as they are; a date its serial day count (1899-12-30 is 0, the time a
-// fraction); a text read by the regional rules ("1.234,56" -> 1234.56), else its leading number
-// read with "." as the decimal point and blanks ignored ("12abc" -> 12, "abc" -> 0).
+// 0 for a null; numbers as they are (true is -1); a date its serial day count (1899-12-30 is 0, the
+// time a fraction); a text read by the regional rules ("1.234,56" -> 1234.56), else its leading
+// number read with "." as the decimal point and blanks ignored ("12abc" -> 12, "abc" -> 0).
 double ParaDbl(const QVariant& Variante);
 // The value as text, without the blanks around it: numbers with the regional decimal separator,
 // dates in the short-date format; "" for a null or a value without a text form.

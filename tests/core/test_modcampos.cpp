@@ -431,7 +431,7 @@ TEST(Navegacao, ArrowsMoveBetweenFields) {
     EXPECT_TRUE(j.anterior->editor()->hasFocus());
 }
 
-TEST(Navegacao, ArrowsStayInAMultiLineBoxWithAVerticalScrollBar) {
+TEST(Navegacao, MultiLineBoxWithAVerticalScrollBarKeepsArrowsAndEnter) {
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);
     auto* memo = new TextBox(&janela, true);
@@ -444,6 +444,12 @@ TEST(Navegacao, ArrowsStayInAMultiLineBoxWithAVerticalScrollBar) {
     memo->setFocus();
     QTest::keyClick(memo->editor(), Qt::Key_Down);
     EXPECT_TRUE(memo->editor()->hasFocus());
+    // Enter breaks the line there instead of moving on.
+    QTest::keyClicks(memo->editor(), "a");
+    QTest::keyClick(memo->editor(), Qt::Key_Return);
+    QTest::keyClicks(memo->editor(), "b");
+    EXPECT_TRUE(memo->editor()->hasFocus());
+    EXPECT_EQ(memo->text().toStdString(), "a\r\nb");
 }
 
 TEST(Navegacao, ControlKeysStillEdit) {
