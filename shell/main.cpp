@@ -1,29 +1,64 @@
-// Program entry: opens (creating it on first start) the embedded database in the user's data
-// folder and shows the main window.
+// Program entry: start-up (configuration, splash, login, rights, working connection) and then
+// the main window's event loop. "--write-config [path]" writes a configuration file naming the
+// embedded database when there is none, and does nothing else.
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
 
-#include "database/Bootstrap.h"
-#include "platform/db/Connection.h"
+#include "core/ApresentadorMensagens.h"
 #include "platform/settings/Paths.h"
-#include "platform/ui/Dialogs.h"
+#include "shell/frmPrincipal.h"
+#include "shell/frmSplash.h"
+#include "shell/frmTrocaSenha.h"
+#include "shell/modInicio.h"
+
+namespace {
+
+int escreveConfiguracao(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const qsizetype i = args.indexOf(QStringLiteral("--write-config"));
+    const QString caminho =
+        i + 1 < args.size() ? args.at(i + 1)
+                            : platform::settings::programFolder() + QStringLiteral("/CONFIG.CFG");
+    return shell::EscreveConfiguracaoPadrao(caminho);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--write-config"))
+            return escreveConfiguracao(argc, argv);
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    auto caixa = core::InstalaCaixaMensagem();
 
-    const QString path = QDir(platform::settings::dataFolder()).filePath(QStringLiteral("quendra.db"));
-    platform::db::Connection con;
-    QString error;
-    if (!database::openDatabase(con, path, &error)) {
-        platform::ui::msgBox(error, platform::ui::MsgIcon::Stop);
-        return 1;
-    }
+    QStringList args = app.arguments();
+    args.removeFirst();
+    shell::OpcoesInicio opcoes;
+    opcoes.linhaComando = args.join(QLatin1Char(' '));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quendra"));
-    window.resize(1024, 700);
-    window.show();
+    std::unique_ptr<shell::frmPrincipal> principal;
+    QPointer<shell::frmTrocaSenha> trocaSenha;
+    opcoes.abreJanelaPrincipal = [&](int CodSistema) {
+        principal = std::make_unique<shell::frmPrincipal>();
+        shell::frmPrincipal* janela = principal.get();
+        janela->AbreSobre = [janela] { shell::MostraSobre(janela); };
+        // One password-change window for the run, a child window of the main window.
+        janela->AbreTrocaSenha = [janela, &trocaSenha] {
+            if (!trocaSenha) {
+                trocaSenha = new shell::frmTrocaSenha;
+                platform::ui::addToMdiArea(janela->AreaMDI(), *trocaSenha);
+            }
+            trocaSenha->Exibir();
+        };
+        janela->LoadMenu(static_cast<qint16>(CodSistema));
+        janela->show();
+    };
+    if (!shell::Main(opcoes)) return 0;
     return app.exec();
 }

@@ -25,6 +25,13 @@ void CommandButton::setValue(bool pressed) {
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if (previewKeyEvent(this, *event)) return event->accept();
+    // Enter presses the focused button, as on the original platform (Qt does so only in dialogs).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 

@@ -220,7 +220,12 @@ bool TextBox::event(QEvent* event) {
             propagatedKeyEvent_ = nullptr;
             return QWidget::event(event);
         }
+        // A disabled editor hands key events back to its parent, this box: forwarding again
+        // would never end.
+        if (forwardingKey_ || !editor()->isEnabled()) return QWidget::event(event);
+        forwardingKey_ = true;
         QApplication::sendEvent(editor(), event);
+        forwardingKey_ = false;
         event->accept();  // what the editor left has already gone on to the containers
         return true;
     }

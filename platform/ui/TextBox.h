@@ -122,6 +122,7 @@ private:
     bool dataChanged_ = false;
     bool restoringFocus_ = false;
     QEvent* propagatedKeyEvent_ = nullptr;
+    bool forwardingKey_ = false;
 };
 
 }  // namespace platform::ui

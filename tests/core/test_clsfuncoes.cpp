@@ -79,6 +79,7 @@ TEST(clsFuncoes, CliRazSocIsSharedByEveryInstance) {
 class clsFuncoesBanco : public testsupport::CoreTest {};
 
 TEST_F(clsFuncoesBanco, AbreRSHandsBackTheResultSet) {
+    exec("DELETE FROM Parametro");  // the new database's own parameters give way to the cases
     exec("INSERT INTO Parametro VALUES (1, 5, 1, 'C', 'x')");
     core::clsFuncoes f;
     auto rs = f.AbreRS("Select * From Parametro Where CodParametro = ?", {5});

@@ -19,6 +19,9 @@ protected:
         CoreTest::SetUp();
         core::Direitos = {core::Direito{}};
         core::CacheDireitos = {};
+        // The cases build their own groups: the new database's administrators' group goes.
+        exec("DELETE FROM GrupoxSistema");
+        exec("DELETE FROM GrupoUsuario");
         const int niveis[] = {255, 1, 2, 3};
         for (int u = 1; u <= 4; ++u) {
             exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (?, ?, ?)",

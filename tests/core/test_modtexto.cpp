@@ -150,6 +150,7 @@ TEST(FormataHora, ReadsTheFieldWithoutChangingIt) {
 class LeParametroTest : public testsupport::CoreTest {};
 
 TEST_F(LeParametroTest, ReadsTheValueOfItsRow) {
+    exec("DELETE FROM Parametro");  // the new database's own parameters give way to the cases
     exec("INSERT INTO Parametro VALUES (1, 5, 1, 'C', '  DOMINIO  ')");
     exec("INSERT INTO Parametro VALUES (1, 7, 6, 'S', NULL)");
     exec("INSERT INTO Parametro VALUES (1, 7, 1, 'N', 'ignorado')");

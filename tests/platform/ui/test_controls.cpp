@@ -139,3 +139,16 @@ TEST(Containers, PictureBoxRaisesResizedAndLabelsKeepTheirCaption) {
     form.setEnabled(false);
     EXPECT_TRUE(enabledFlag(caption));
 }
+
+// Enter on a focused button presses it, outside dialogs too.
+TEST(CommandButtonKeys, EnterPressesTheFocusedButton) {
+    QWidget window;
+    auto* button = new platform::ui::CommandButton(&window);
+    int clicks = 0;
+    QObject::connect(button, &platform::ui::CommandButton::clicked, [&] { ++clicks; });
+    ASSERT_TRUE(uitest::showActive(window));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2);
+}

@@ -310,3 +310,18 @@ TEST_F(TextBoxValidate, AControlWithoutCausesValidationTakesTheFocusUnasked) {
     EXPECT_TRUE(button->hasFocus());
     EXPECT_EQ(clicked.count(), 1);
 }
+
+// A key that reaches a box whose editor is disabled goes on to the form, once.
+TEST(TextBoxKeys, KeyToDisabledBoxDoesNotLoop) {
+    QWidget window;
+    auto* box = new platform::ui::TextBox(&window);
+    box->setEnabled(false);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    window.setEnabled(false);
+    auto* inner = new platform::ui::TextBox(&window);
+    QApplication::sendEvent(inner, &press);
+    EXPECT_EQ(box->text(), "");
+}

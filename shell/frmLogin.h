@@ -1,0 +1,119 @@
+#pragma once
+
+// The login window (frmSenha of the system's documentation): identifies the operator before the
+// main window opens. Start-up sets IDUsuario to 0, calls Exibir (which logs the user in at once
+// for an account of the configured domain) and, when nobody is logged in yet, shows the window
+// modally until it hides. The login succeeded when IDUsuario is above 0 afterwards.
+//
+// Three failed attempts (unknown user or wrong password, both buttons together) end the login.
+// An expired password (a membership of a group with an entry for system 77 whose DataValidade is
+// before today) forces a change; the user counts as logged in only once the new password is
+// stored, and the validity is renewed from today.
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "shell/IFormularioMDI.h"
+
+namespace shell {
+
+// The operating-system account the program runs under, for the automatic login.
+struct ContaSistema {
+    QString dominio;
+    QString usuario;
+};
+// The Linux user of the process and the domain: USERDOMAIN where set, else the machine's DNS
+// domain.
+ContaSistema ContaDoSistema();
+// Test hook: replaces the account while it lives.
+class ContaSistemaForcada {
+public:
+    explicit ContaSistemaForcada(ContaSistema conta);
+    ~ContaSistemaForcada();
+    ContaSistemaForcada(const ContaSistemaForcada&) = delete;
+    ContaSistemaForcada& operator=(const ContaSistemaForcada&) = delete;
+};
+
+
+class frmLogin : public platform::ui::Form, public IFormularioMDI {
+    Q_OBJECT
+public:
+    // Toolbar indexes of the maintenance-form pattern.
+    enum Botao : int {
+        Filtrar = 10,
+        Confirmar = 13,
+        Cancelar = 14,
+        Limpar = 15,
+        Ordem = 16,
+        Sair = 17
+    };
+
+    explicit frmLogin(QWidget* parent = nullptr);
+    ~frmLogin() override;
+
+    // Automatic login, else prepares the window for the login (does not show it).
+    void Exibir();
+    // The cancel action, then hides the window.
+    bool Esconder() override;
+    bool RefrescaTela() override { return true; }  // nothing to refresh
+    void Limpa();
+
+    int Rotina() const { return rotina_; }
+    int Tentativas() const { return tentativas_; }
+    bool AlterandoSenha() const { return alterandoSenha_; }
+
+    // 0 user, 1 password, 2 new password, 3 confirmation.
+    std::array<platform::ui::TextBox*, 4> txtCampos{};
+    std::array<platform::ui::Label*, 4> lblTitulos{};
+    platform::ui::CommandButton* cmdSenha = nullptr;
+    platform::ui::Frame* fraPainel = nullptr;
+    platform::ui::CommandButton& cmdBotoes(int indice) { return *botoes_.at(indice); }
+
+private:
+    void Carrega();
+    void MostraConfirma(bool iVisibilidade);
+    void AcaoFiltrar();
+    void AcaoCancelar();
+    void AcaoSair();
+    void AcaoConfirmar();
+    void IniciaAlteracao();
+    void VoltaParaLogin();
+    void MostraPainel(bool mostra);
+    void AjustaBotoes2();
+    bool LoginAutomatico();
+
+    struct UsuarioLido {
+        qint32 codigo = 0;
+        bool antiga = false;  // password stored as the old scramble
+    };
+    // Steps common to the login and to starting a change: checks the fields, finds the user and
+    // checks the password. nullopt when they fail (the attempt was counted where it counts).
+    std::optional<UsuarioLido> ConfereUsuario();
+    bool ConsisteLogin();
+    void FalhaTentativa();
+    void Loga(qint32 codigo);
+    // Whether the password has expired; the group of the expired membership in grupo.
+    bool SenhaExpirada(qint32 codigo, qint32& grupo);
+    void GravaNovaSenha();
+
+    std::map<int, platform::ui::CommandButton*> botoes_;
+    platform::ui::PictureBox* picBotoes_ = nullptr;
+    int rotina_ = 0;
+    int tentativas_ = 0;
+    bool alterandoSenha_ = false;
+    bool alteracaoForcada_ = false;
+    qint32 codGrupoExpirado_ = 0;
+    qint32 codUsuarioAlteracao_ = 0;
+    QString salvos_[2];
+    bool formatando_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,93 @@
+#pragma once
+
+// The background of the main window's client area: a picture stretched over it or a gradient,
+// chosen in the "Papel de Parede" submenu and kept in the per-user settings, section "Exibir".
+#include <QBrush>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace shell {
+
+// Colour codes of the gradient: the band colour for a step value v.
+enum CorDegrade : int { Vermelho = 0, Amarelo = 1, Verde = 2, Azul = 3, Preto = 4 };
+// Directions: light to dark or dark to light, in horizontal bands (top to bottom) or vertical
+// ones (left to right).
+enum SentidoDegrade : int {
+    ClaroEscuroHorizontal = 1,
+    EscuroClaroHorizontal = 2,
+    ClaroEscuroVertical = 3,
+    EscuroClaroVertical = 4,
+};
+
+// Paints 256 bands over the whole surface; false, and nothing painted, for a code out of range.
+bool PintaDegrade(QImage& superficie, int cor, int sentido);
+
+// The settings' application name (the program's product name).
+QString AplicacaoConfiguracao();
+// Per-user Boolean values are stored as "True" and "False".
+bool LeLogico(const QString& secao, const QString& chave, bool padrao);
+void GravaLogico(const QString& secao, const QString& chave, bool valor);
+
+class FundoPrincipal : public QObject {
+    Q_OBJECT
+public:
+    // Fills the submenu with its items (as designed: "Exibir" and "Imagem" checked) and draws on
+    // the area's background.
+    FundoPrincipal(QMdiArea& area, QMenu& mnuPapel, QObject* parent = nullptr);
+
+    void LeCfgFundo();
+    void SalvaCfgFundo();
+    void LoadFundo();
+    void ReescalaFundo();
+
+    // The submenu's commands.
+    void mnuFundo_Click();
+    void mnuImagem_Click();
+    void mnuDegrade_Click();
+    void mnuCor_Click(QAction* cor);
+    void mnuSentido_Click(QAction* sentido);
+    void mnuMudarFundo_Click();
+
+    // The file name of the picture (txtFundo), relative to the data or the program's folder.
+    QString txtFundo() const { return txtFundo_; }
+    // The loaded picture (picFundo's); null when none.
+    const QImage& picFundo() const { return picFundo_; }
+    // What the area shows now; null when its background picture is cleared.
+    const QImage& ImagemExibida() const { return exibida_; }
+
+    QAction* mnuFundo = nullptr;
+    QAction* mnuImagem = nullptr;
+    QAction* mnuMudarFundo = nullptr;
+    QAction* mnuDegrade = nullptr;
+    QMenu* mnuCor = nullptr;
+    QAction* mnuAmarelo = nullptr;
+    QAction* mnuAzul = nullptr;
+    QAction* mnuPreto = nullptr;
+    QAction* mnuVerde = nullptr;
+    QAction* mnuVermelho = nullptr;
+    QMenu* mnuSentido = nullptr;
+    QAction* mnuClaroEscuro = nullptr;
+    QAction* mnuClaroEscuroV = nullptr;
+    QAction* mnuEscuroClaro = nullptr;
+    QAction* mnuEscuroClaroV = nullptr;
+
+private:
+    QList<QAction*> Cores() const;     // in the search order
+    QList<QAction*> Sentidos() const;  // in the search order
+    void Mostra(const QImage& imagem);
+    // The name the settings and the picker work with: "BACKIMAGE", or "Fundo.jpg" when empty.
+    static QString NomePadrao();
+
+    QMdiArea& area_;
+    QBrush fundoOriginal_;
+    QString txtFundo_;
+    QImage picFundo_;
+    QImage exibida_;
+};
+
+}  // namespace shell
