@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/ExecutorRelatorioPadrao.h"
 #include "core/ApresentadorMensagens.h"
 #include "platform/settings/Paths.h"
 #include "shell/frmPrincipal.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
     auto caixa = core::InstalaCaixaMensagem();
+    auto relatorios = core::InstalaExecutorRelatorio();
 
     QStringList args = app.arguments();
     args.removeFirst();
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
             }
             trocaSenha->Exibir();
         };
+        janela->AtualizaRelatorio = [&relatorios] { relatorios->Executor().Atualizar(); };
+        relatorios->Executor().clsRelatorio().setImpressora(&janela->ImpressoraRelatorios());
         janela->LoadMenu(static_cast<qint16>(CodSistema));
         janela->show();
     };

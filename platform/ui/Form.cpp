@@ -59,6 +59,8 @@ int Form::formState() const {
 
 void Form::setFormState(int state) {
     QWidget* target = subWindow() ? static_cast<QWidget*>(subWindow()) : this;
+    // Restoring a window that is already normal would put back a stale restore size.
+    if (state == formState()) return;
     switch (state) {
         case Minimized:
             target->setWindowState(Qt::WindowMinimized);

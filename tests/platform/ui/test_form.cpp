@@ -113,3 +113,17 @@ TEST(Form, ResizedFollowsTheSizeAndTwipsGeometryIsTheOuterWindow) {
     EXPECT_DOUBLE_EQ(height(form), 5845);
     EXPECT_DOUBLE_EQ(scaleWidth(form), toTwipsX(form.width()));
 }
+
+// Setting the state a child window already has leaves its size alone.
+TEST(FormState, NormalOnANormalMdiChildKeepsItsSize) {
+    QMdiArea area;
+    area.resize(800, 600);
+    auto* form = new platform::ui::Form;
+    platform::ui::addToMdiArea(area, *form);
+    area.show();
+    form->showForm();
+    form->subWindow()->resize(400, 300);
+    const QSize before = form->subWindow()->size();
+    form->setFormState(platform::ui::Form::Normal);
+    EXPECT_EQ(form->subWindow()->size(), before);
+}

@@ -1,0 +1,95 @@
+#include <QFile>
+#include <QStringDecoder>
+
+#include "platform/report/Report.h"
+
+namespace platform::report {
+
+namespace {
+
+Align alignFrom(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("direita") || t == QLatin1String("right")) return Align::Right;
+    if (t == QLatin1String("centro") || t == QLatin1String("center")) return Align::Center;
+    return Align::Left;
+}
+
+}  // namespace
+
+std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Não foi possível abrir o relatório %1.").arg(path);
+        return std::nullopt;
+    }
+    const QString content = QString::fromUtf8(file.readAll());
+    ReportTemplate tpl;
+    QString section;
+    int lineNo = 0;
+    for (QString line : content.split(u'\n')) {
+        ++lineNo;
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const int eq = line.indexOf(u'=');
+        if (eq <= 0) {
+            error = QStringLiteral("Relatório %1, linha %2: esperado Nome=valor.")
+                        .arg(path)
+                        .arg(lineNo);
+            return std::nullopt;
+        }
+        const QString key = line.left(eq).trimmed();
+        const QString lkey = key.toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (section == QLatin1String("relatorio") || section == QStringLiteral("relatório")) {
+            if (lkey == QLatin1String("titulo") || lkey == QStringLiteral("título"))
+                tpl.title = value;
+            else if (lkey == QLatin1String("fonte"))
+                tpl.source = value.toLower();
+            else if (lkey == QLatin1String("tabela"))
+                tpl.table = value;
+            else if (lkey == QLatin1String("sql"))
+                tpl.sql = value;
+            else if (lkey == QLatin1String("selecao") || lkey == QStringLiteral("seleção"))
+                tpl.selection = value;
+        } else if (section == QLatin1String("colunas")) {
+            const QStringList p = value.split(u';');
+            ReportColumn c;
+            c.caption = p.value(0).trimmed();
+            c.field = p.value(1).trimmed();
+            if (c.field.isEmpty()) c.field = c.caption;
+            bool ok = false;
+            const double w = p.value(2).trimmed().toDouble(&ok);
+            if (ok && w > 0) c.widthMm = w;
+            c.align = alignFrom(p.value(3));
+            c.format = p.value(4).trimmed();
+            tpl.columns.append(c);
+        } else if (section == QLatin1String("grupos")) {
+            tpl.groups.append(value);
+        } else if (section == QLatin1String("totais")) {
+            tpl.totals.append(value);
+        } else if (section == QLatin1String("formulas") || section == QStringLiteral("fórmulas")) {
+            tpl.formulas.append({key, value});
+        } else if (section == QLatin1String("ordem")) {
+            const QStringList p = value.split(u';');
+            tpl.sort.append({p.value(0).trimmed(), p.value(1).trimmed()});
+        }
+    }
+    static const QStringList sources = {QStringLiteral("tabela"), QStringLiteral("visao"),
+                                        QStringLiteral("procedimento"), QStringLiteral("sql")};
+    if (tpl.source == QStringLiteral("visão")) tpl.source = QStringLiteral("visao");
+    if (!sources.contains(tpl.source)) {
+        error = QStringLiteral("Relatório %1: fonte \"%2\" desconhecida.").arg(path, tpl.source);
+        return std::nullopt;
+    }
+    if (tpl.source == QLatin1String("sql") ? tpl.sql.isEmpty() : tpl.table.isEmpty()) {
+        error = QStringLiteral("Relatório %1: fonte de dados não informada.").arg(path);
+        return std::nullopt;
+    }
+    return tpl;
+}
+
+}  // namespace platform::report
