@@ -289,8 +289,7 @@ bool frmListagem::CriaLista(const QString& Titulo, forms::FormularioCadastro& Ob
         const bool primeira = !isLoaded();
         showForm();
         // An MDI child gets its size when its frame is first shown.
-        // Asking a normal MDI child for its normal state would restore a stale frame size.
-        if (formState() != ui::Form::Normal) setFormState(ui::Form::Normal);
+        setFormState(ui::Form::Normal);
         if (primeira) TamanhoOriginal();
         QApplication::processEvents();
     }

@@ -23,16 +23,12 @@ using namespace shell;
 namespace MsgAnswer = platform::ui::MsgAnswer;
 namespace MsgIcon = platform::ui::MsgIcon;
 using testsupport::press;
+using testsupport::retype;
 using testsupport::showActive;
 using testsupport::type;
 
 namespace {
 
-// Empties the field and types the text, as a person selecting the old text first.
-void retype(platform::ui::TextBox& campo, const QString& texto) {
-    campo.setText({});
-    type(campo, texto);
-}
 
 // Start-up on a fresh database named by a configuration file in a program folder of its own.
 class InicioTest : public testsupport::CoreTest {

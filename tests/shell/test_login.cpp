@@ -19,15 +19,12 @@ using namespace shell;
 namespace MsgAnswer = platform::ui::MsgAnswer;
 namespace MsgIcon = platform::ui::MsgIcon;
 using testsupport::press;
+using testsupport::retype;
 using testsupport::showActive;
 using testsupport::type;
 
 namespace {
 
-void retype(platform::ui::TextBox& campo, const QString& texto) {
-    campo.setText({});
-    type(campo, texto);
-}
 
 class SenhaFormTest : public testsupport::CoreTest {
 protected:

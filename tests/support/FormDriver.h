@@ -30,6 +30,12 @@ inline void type(platform::ui::TextBox& field, const QString& text) {
     QTest::keyClicks(field.editor(), text);
 }
 
+// Empties the field and types the text, as a person replacing what was there.
+inline void retype(platform::ui::TextBox& field, const QString& text) {
+    field.setText({});
+    type(field, text);
+}
+
 // Leaves the field with Tab, as the operator does.
 inline void tabOut(platform::ui::TextBox& field) {
     QTest::keyClick(field.editor(), Qt::Key_Tab);
