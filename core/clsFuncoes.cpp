@@ -1,20 +1,18 @@
 #include "core/clsFuncoes.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <cmath>
 
 #include "core/Globals.h"
+#include "core/PerfilRotinas.h"
 #include "core/clsCaixaMensagem.h"
 #include "core/modCampos.h"
 #include "core/modCombos.h"
 #include "core/modConexao.h"
 #include "core/modConversao.h"
 #include "core/modDireitos.h"
-#include "core/modRegional.h"
 #include "core/modTexto.h"
 #include "core/modValidacao.h"
-#include "platform/db/SqlLiterals.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Geometry.h"
@@ -31,17 +29,16 @@ QString& TextoCliRazSoc() {
     return texto;
 }
 
-// The value as a date and time, or an invalid one when it is no date.
-QDateTime ComoDataHora(const QVariant& valor) {
-    const QVariant data = core::ParaData(valor);
-    if (data.isNull()) return {};
-    if (data.typeId() == QMetaType::QDateTime) return data.toDateTime();
-    return QDateTime(data.toDate(), QTime(0, 0));
-}
-
-bool EhData(const QVariant& valor) {
-    const int tipo = valor.typeId();
-    return tipo == QMetaType::QDate || tipo == QMetaType::QDateTime;
+// The class keeps the main program's profile but for two choices of its own: an empty text
+// for a value that is no date, and every visible toolbar button centred on the bottom bar.
+const PerfilRotinas& PerfilDaClasse() {
+    static const PerfilRotinas perfil = [] {
+        PerfilRotinas p = PerfilPrincipal();
+        p.SQLDataInvalida.clear();
+        p.Botoes = LinhaBotoes::VisiveisCentrados;
+        return p;
+    }();
+    return perfil;
 }
 
 }  // namespace
@@ -154,27 +151,14 @@ double clsFuncoes::ParaDbl(const QVariant& Variante) { return core::ParaDbl(Vari
 QString clsFuncoes::ParaStr(const QVariant& Variante) { return core::ParaStr(Variante); }
 
 QString clsFuncoes::ParaFmtData(const QVariant& Variante, bool Filtrando) {
-    if (Filtrando && Variante.typeId() == QMetaType::QString &&
-        Variante.toString() == QStringLiteral("-"))
-        return QStringLiteral("-");
-    const QDateTime data = ComoDataHora(Variante);
-    return data.isValid() ? FormataData(data.date(), QStringLiteral("Short Date")) : QString();
+    return core::ParaFmtData(Variante, Filtrando);
 }
-
 QString clsFuncoes::ParaSQLFmtData(const QVariant& Variante) {
-    const QDateTime data = ComoDataHora(Variante);
-    if (!data.isValid()) return {};
-    const QString literal = platform::db::sqlDate(data.date());
-    return literal == QStringLiteral("NULL") ? QString() : literal;
+    return core::ParaSQLFmtData(PerfilDaClasse(), Variante);
 }
-
 QString clsFuncoes::ParaSQLFmtDataHora(const QVariant& Variante) {
-    const QDateTime data = ComoDataHora(Variante);
-    if (!data.isValid()) return {};
-    const QString literal = platform::db::sqlDateTime(data);
-    return literal == QStringLiteral("NULL") ? QString() : literal;
+    return core::ParaSQLFmtDataHora(Variante);
 }
-
 QString clsFuncoes::ParaRPTFmtData(const QVariant& Variante) {
     return core::ParaRPTFmtData(Variante);
 }
@@ -186,30 +170,15 @@ QString clsFuncoes::FormatNro(const QVariant& Numero, const QString& Mascara, in
     return core::FormatNro(Numero, Mascara, Tamanho, Filtrando);
 }
 qint16 clsFuncoes::MenorABS(qint16 Nro1, qint16 Nro2) { return core::MenorABS(Nro1, Nro2); }
-qint16 clsFuncoes::Menor(qint16 Nro1, qint16 Nro2) { return Nro2 < Nro1 ? Nro2 : Nro1; }
+qint16 clsFuncoes::Menor(qint16 Nro1, qint16 Nro2) { return core::Menor(Nro1, Nro2); }
 qint16 clsFuncoes::Maior(qint16 Nro1, qint16 Nro2) { return core::Maior(Nro1, Nro2); }
 
 bool clsFuncoes::AjustaBotoes(const FormularioLayout& ObjForm, qint32& Rolagem) {
-    ui::PictureBox* p2 = ObjForm.picPaineis ? ObjForm.picPaineis->at(2) : nullptr;
-    if (!ObjForm.Formulario || !p2 || !ObjForm.picPaineis->at(0) || !ObjForm.picPaineis->at(1) ||
-        !ObjForm.cmdBotoes || !ObjForm.vscBarra)
-        return false;
-    if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
-    layout::CentraBotoes(*ObjForm.cmdBotoes, ui::scaleWidth(*p2));
-    layout::AjustaPaineisV(ObjForm, Rolagem);
-    return true;
+    return core::AjustaBotoes(PerfilDaClasse(), ObjForm, Rolagem);
 }
 
 bool clsFuncoes::AjustaBotoesH(const FormularioLayout& ObjForm, qint32& Rolagem) {
-    Q_UNUSED(Rolagem);
-    ui::PictureBox* p2 = ObjForm.picPaineis ? ObjForm.picPaineis->at(2) : nullptr;
-    if (!ObjForm.Formulario || !p2 || !ObjForm.picPaineis->at(0) || !ObjForm.picPaineis->at(1) ||
-        !ObjForm.cmdBotoes || !ObjForm.hscBarra)
-        return false;
-    if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
-    layout::CentraBotoes(*ObjForm.cmdBotoes, ui::scaleWidth(*p2));
-    layout::AjustaPaineisH(ObjForm);
-    return true;
+    return core::AjustaBotoesH(PerfilDaClasse(), ObjForm, Rolagem);
 }
 
 bool clsFuncoes::AjustaBotoesFilhos(const FormularioLayout& ObjForm) {
@@ -236,23 +205,7 @@ bool clsFuncoes::AjustaPosicaoH(const FormularioLayout& ObjForm, const QWidget& 
 }
 
 QString clsFuncoes::fmt(const QVariant& expr, const QString& Formato) {
-    if (expr.isNull()) return {};
-    if (EhData(expr)) {
-        const QDateTime data = expr.typeId() == QMetaType::QDateTime
-                                   ? expr.toDateTime()
-                                   : QDateTime(expr.toDate(), QTime(0, 0));
-        return FormataData(data, Formato);
-    }
-    if (expr.typeId() != QMetaType::QString) {
-        bool ok = false;
-        const double numero = expr.toDouble(&ok);
-        return ok ? FormataNumero(numero, Formato) : QString();
-    }
-    const QString texto = expr.toString();
-    if (const auto numero = Regional().TextoParaNumero(texto))
-        return FormataNumero(*numero, Formato);
-    const QDateTime data = ComoDataHora(expr);
-    return data.isValid() ? FormataData(data, Formato) : QString();
+    return FormataValor(expr, Formato);
 }
 
 int clsFuncoes::CaracKey(ui::TextBox& objTXT, int Tecla, bool Filtrando) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "core/Globals.h"
+#include "core/RecursosPrincipal.h"
 #include "core/clsCaixaMensagem.h"
 #include "core/modConexao.h"
 #include "core/modIni.h"
@@ -25,23 +26,6 @@ namespace ui = platform::ui;
 // Client area of the dialog, in twips.
 constexpr double LarguraJanela = 2880;
 constexpr double AlturaJanela = 1290;
-
-// A picture named by the per-user settings of the forms, from the "images" folder beside the
-// program; null when the file is missing.
-QPixmap FiguraConfigurada(const QString& chave, const QString& padrao) {
-    const QString nome = platform::settings::UserSettings::get(
-        NomeProduto(), QStringLiteral("Configuracao.Formulario"), chave, padrao);
-    const QString arquivo = platform::settings::findFileNoCase(platform::settings::programFolder(),
-                                                               QStringLiteral("images/") + nome);
-    return arquivo.isEmpty() ? QPixmap() : QPixmap(arquivo);
-}
-
-// A picture button keeps its designed caption when its picture is missing, never blank.
-void DefineFigura(ui::CommandButton& botao, const QPixmap& figura) {
-    if (figura.isNull()) return;
-    botao.setCaption(QString());
-    botao.setPicture(figura);
-}
 
 void SemNegrito(QWidget& controle) {
     QFont fonte = controle.font();

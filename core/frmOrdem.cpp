@@ -8,7 +8,6 @@
 #include <QTableView>
 #include <vector>
 
-#include "core/clsCaixaMensagem.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Containers.h"
@@ -25,11 +24,15 @@ namespace {
 const QString kAscendente = QStringLiteral("Ascendente");
 const QString kDescendente = QStringLiteral("Descendente");
 
-void Avisa(const QString& texto) { Msg().Mensagem(texto, 48, 0, 0); }
+// The warnings go to the profile's message box with its warning icon.
+void Avisa(const PerfilRotinas& perfil, const QString& texto) {
+    perfil.Mensagem(texto, perfil.IconeAviso);
+}
 
 }  // namespace
 
-frmOrdem::frmOrdem(QWidget* parent) : ui::Form(parent) {
+frmOrdem::frmOrdem(QWidget* parent, const PerfilRotinas& perfil)
+    : ui::Form(parent), perfil_(&perfil) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setCaption(QStringLiteral("Selecionar Ordem"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
@@ -125,7 +128,7 @@ void frmOrdem::Exibir(const QString& Campos, const QString& DefOrdem, const QStr
     tabela_ = Tabela.trimmed();
     textoOrdem_ = ordem;
     if (!ValidaCampos(campos)) {
-        Avisa(QStringLiteral("Erro : Argumento 'Campos' Inválido."));
+        Avisa(*perfil_, QStringLiteral("Erro : Argumento 'Campos' Inválido."));
         return;
     }
     IniciaTela();
@@ -294,7 +297,7 @@ void frmOrdem::Botao(int index) {
 
 void frmOrdem::AdicionaCampo() {
     if (selecao_.size() >= MaximoCampos) {
-        Avisa(QStringLiteral("Somente 16 Campos São Permitidos P/ Seleção."));
+        Avisa(*perfil_, QStringLiteral("Somente 16 Campos São Permitidos P/ Seleção."));
         return;
     }
     QListWidgetItem* item = lstCampos_->currentItem();
@@ -332,7 +335,7 @@ void frmOrdem::LimpaOrdem() {
 
 void frmOrdem::ConfirmaOrdem() {
     if (selecao_.isEmpty()) {
-        Avisa(QStringLiteral("Não Existem Campos Selecionados !!"));
+        Avisa(*perfil_, QStringLiteral("Não Existem Campos Selecionados !!"));
         return;
     }
     textoCrystal_ = {};

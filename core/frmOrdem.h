@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <array>
 
+#include "core/PerfilRotinas.h"
 #include "platform/ui/Form.h"
 
 class QListWidget;
@@ -32,7 +33,9 @@ public:
     // Buttons of CmdOrdem.
     enum Botao : int { Confirmar = 8, Cancelar = 9, Limpar = 14, Adicionar = 15, Remover = 16 };
 
-    explicit frmOrdem(QWidget* parent = nullptr);
+    // The profile's message box shows the chooser's warnings (the base library's build passes
+    // its own).
+    explicit frmOrdem(QWidget* parent = nullptr, const PerfilRotinas& perfil = PerfilPrincipal());
     ~frmOrdem() override;
 
     // The program's one chooser, created on first use and shared by every form.
@@ -87,6 +90,7 @@ private:
     QStringList legendas_;  // captions, in the order offered (LstLogico)
     QStringList colunas_;   // column names, same order (LstFisico)
     QStringList selecao_;   // caption + "+" or "-" (LstSelGrade)
+    const PerfilRotinas* perfil_ = nullptr;
     QString tabela_;
     QString tagCombo_;  // "rr|cc" of the cell being edited
     QString textoOrdem_;

@@ -138,6 +138,54 @@ QString formataNumeroDoCampo(const QString& texto, const QString& figura, bool t
     return resultado;
 }
 
+// The letter and digit kinds.
+enum class Conjunto { Letras, LetrasDigitos, Digitos };
+
+// Decided by character code: only the 26 letters of the alphabet count, in either case.
+bool eLetra(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+bool eDigito(QChar c) { return c >= '0' && c <= '9'; }
+
+bool noConjunto(QChar c, Conjunto conjunto) {
+    switch (conjunto) {
+        case Conjunto::Letras:
+            return eLetra(c);
+        case Conjunto::LetrasDigitos:
+            return eLetra(c) || eDigito(c);
+        case Conjunto::Digitos:
+            return eDigito(c);
+    }
+    return false;
+}
+
+QChar maiusculaAscii(QChar c) { return eLetra(c) ? c.toUpper() : c; }
+
+int teclaDoConjunto(TextBox& objTXT, int Tecla, bool Filtrando, Conjunto conjunto,
+                    bool devolveMaiuscula) {
+    if (Tecla == Backspace) return Backspace;
+    if (Tecla <= 0 || Tecla > 0xFFFF) return 0;
+    const QChar c = conjunto == Conjunto::Digitos ? QChar(Tecla) : maiusculaAscii(QChar(Tecla));
+    const bool coringa = c == '*' || c == '-' || c == '?';
+    if (!noConjunto(c, conjunto) && !(coringa && Filtrando)) return 0;
+    const QString restante = textoRestante(objTXT);
+    if (c == '-' && !restante.isEmpty()) return 0;
+    if (restante == QStringLiteral("-")) return 0;
+    return devolveMaiuscula ? c.unicode() : Tecla;
+}
+
+QString mantemConjunto(const QString& texto, Conjunto conjunto, bool maiusculas, bool Filtrando) {
+    if (regraDoTraco(texto, Filtrando)) return QStringLiteral("-");
+    QString resultado;
+    for (QChar c : texto) {
+        if (noConjunto(c, conjunto) || (Filtrando && (c == '?' || c == '*')))
+            resultado += maiusculas ? maiusculaAscii(c) : c;
+    }
+    return resultado;
+}
+
 std::optional<QDate>& hojeForcado() {
     static std::optional<QDate> valor;
     return valor;
@@ -210,6 +258,26 @@ int CPFKey(TextBox& objTXT, int Tecla, bool Filtrando) {
     return teclaDeDocumento(objTXT, Tecla, QStringLiteral("0123456789.-"), Filtrando);
 }
 
+int LetraKey(TextBox& objTXT, int Tecla, bool Filtrando) {
+    return teclaDoConjunto(objTXT, Tecla, Filtrando, Conjunto::Letras, false);
+}
+
+int LetraAlgKey(TextBox& objTXT, int Tecla, bool Filtrando) {
+    return teclaDoConjunto(objTXT, Tecla, Filtrando, Conjunto::LetrasDigitos, false);
+}
+
+int LetraMaiKey(TextBox& objTXT, int Tecla, bool Filtrando) {
+    return teclaDoConjunto(objTXT, Tecla, Filtrando, Conjunto::Letras, true);
+}
+
+int LetraMaiAlgKey(TextBox& objTXT, int Tecla, bool Filtrando) {
+    return teclaDoConjunto(objTXT, Tecla, Filtrando, Conjunto::LetrasDigitos, true);
+}
+
+int AlgarismoKey(TextBox& objTXT, int Tecla, bool Filtrando) {
+    return teclaDoConjunto(objTXT, Tecla, Filtrando, Conjunto::Digitos, false);
+}
+
 // ---- Focus formats ----
 
 void DataFoco(TextBox& objTXT, bool Filtrando) {
@@ -264,6 +332,26 @@ void CGCFoco(TextBox& objTXT, bool Filtrando) {
 
 void CPFFoco(TextBox& objTXT, bool Filtrando) {
     focoFiltrado(objTXT, QStringLiteral("0123456789.-"), Filtrando);
+}
+
+void LetraFoco(TextBox& objTXT, bool Filtrando) {
+    escreveFoco(objTXT, mantemConjunto(objTXT.text(), Conjunto::Letras, false, Filtrando));
+}
+
+void LetraAlgFoco(TextBox& objTXT, bool Filtrando) {
+    escreveFoco(objTXT, mantemConjunto(objTXT.text(), Conjunto::LetrasDigitos, false, Filtrando));
+}
+
+void LetraMaiFoco(TextBox& objTXT, bool Filtrando) {
+    escreveFoco(objTXT, mantemConjunto(objTXT.text(), Conjunto::Letras, true, Filtrando));
+}
+
+void LetraMaiAlgFoco(TextBox& objTXT, bool Filtrando) {
+    escreveFoco(objTXT, mantemConjunto(objTXT.text(), Conjunto::LetrasDigitos, true, Filtrando));
+}
+
+void AlgarismoFoco(TextBox& objTXT, bool Filtrando) {
+    escreveFoco(objTXT, mantemConjunto(objTXT.text(), Conjunto::Digitos, false, Filtrando));
 }
 
 // ---- Display formats ----
@@ -350,6 +438,22 @@ void CGCFmt(TextBox& objTXT, bool Filtrando) {
 void CPFFmt(TextBox& objTXT, bool Filtrando) {
     escreveFmt(objTXT, preencheMascaraDaDireita(objTXT.text(), QStringLiteral("000.000.000-00"),
                                                 Filtrando));
+}
+
+void LetraAlgFmt(TextBox& objTXT, bool Filtrando) {
+    escreveFmt(objTXT, mantemConjunto(objTXT.text(), Conjunto::LetrasDigitos, false, Filtrando));
+}
+
+void LetraMaiFmt(TextBox& objTXT, bool Filtrando) {
+    escreveFmt(objTXT, mantemConjunto(objTXT.text(), Conjunto::Letras, true, Filtrando));
+}
+
+void LetraMaiAlgFmt(TextBox& objTXT, bool Filtrando) {
+    escreveFmt(objTXT, mantemConjunto(objTXT.text(), Conjunto::LetrasDigitos, true, Filtrando));
+}
+
+void AlgarismoFmt(TextBox& objTXT, bool Filtrando) {
+    escreveFmt(objTXT, mantemConjunto(objTXT.text(), Conjunto::Digitos, false, Filtrando));
 }
 
 void AplicaMascara(TextBox& objTXT, bool Filtrando) {

@@ -62,6 +62,29 @@ void CPFFmt(TextBox& objTXT, bool Filtrando);
 // character a literal put in place. Does nothing for a field without a mask.
 void AplicaMascara(TextBox& objTXT, bool Filtrando);
 
+// Letter and digit kinds, which the base library offers beside the families above. A letter is
+// "A" to "Z" in either case (accented letters, "ç" and the blank are not), a digit "0" to "9".
+// Key filters: a key outside the kind's set passes only while filtering, and then only "*",
+// "?" and "-"; a "-" enters only an empty field (or one whose whole text is selected); a field
+// holding the lone "-" takes no key but backspace. The Mai kinds answer a typed letter in
+// capitals.
+int LetraKey(TextBox& objTXT, int Tecla, bool Filtrando);
+int LetraAlgKey(TextBox& objTXT, int Tecla, bool Filtrando);
+int LetraMaiKey(TextBox& objTXT, int Tecla, bool Filtrando);
+int LetraMaiAlgKey(TextBox& objTXT, int Tecla, bool Filtrando);
+int AlgarismoKey(TextBox& objTXT, int Tecla, bool Filtrando);
+// Focus and display formats: keep the kind's characters (and "*", "?" while filtering), the
+// Mai kinds in capitals; while filtering a text that begins with "-" becomes "-".
+void LetraFoco(TextBox& objTXT, bool Filtrando);
+void LetraAlgFoco(TextBox& objTXT, bool Filtrando);
+void LetraAlgFmt(TextBox& objTXT, bool Filtrando);
+void LetraMaiFoco(TextBox& objTXT, bool Filtrando);
+void LetraMaiFmt(TextBox& objTXT, bool Filtrando);
+void LetraMaiAlgFoco(TextBox& objTXT, bool Filtrando);
+void LetraMaiAlgFmt(TextBox& objTXT, bool Filtrando);
+void AlgarismoFoco(TextBox& objTXT, bool Filtrando);
+void AlgarismoFmt(TextBox& objTXT, bool Filtrando);
+
 // Display texts of stored values: the short date ("" when no date), and ParaDbl of the value
 // written with the picture.
 QString DataFmt2(const QVariant& Valor);

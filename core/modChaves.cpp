@@ -33,19 +33,9 @@ QString colunaCEP(const QString& CEP, const QString& tabela, const QString& colu
     if (CEP.size() != 9) return {};
     QString chave = CEP;
     chave.remove(QLatin1Char('-'));
-    std::unique_ptr<Resultset> rs;
-    if (!AbreRS(rs,
-                QStringLiteral("Select ") + coluna + QStringLiteral(" From ") + tabela +
-                    QStringLiteral(" Where CEP = ?"),
-                {chave}))
-        return {};
-    QString valor;
-    if (!rs->isEof()) {
-        const QVariant v = rs->value(0);
-        if (!v.isNull()) valor = v.toString();
-    }
-    FechaRS(rs);
-    return valor;
+    return ColunaCEP(chave, tabela, coluna,
+                     [](std::unique_ptr<Resultset>& rs, const QString& sql,
+                        const QVariantList& params) { return AbreRS(rs, sql, params); });
 }
 
 }  // namespace
@@ -62,6 +52,23 @@ qint32 PegaNovoId(const QString& NomeTabela, const QVariant& Quantidade) {
     if (!(valor >= 1 && valor <= std::numeric_limits<qint32>::max()))
         return falhaNovoId(NomeTabela);
     return qint32(valor);
+}
+
+QString ColunaCEP(const QString& Chave, const QString& Tabela, const QString& Coluna,
+                  const AbreConsulta& Abre) {
+    std::unique_ptr<Resultset> rs;
+    if (!Abre(rs,
+              QStringLiteral("Select ") + Coluna + QStringLiteral(" From ") + Tabela +
+                  QStringLiteral(" Where CEP = ?"),
+              {Chave}))
+        return {};
+    QString valor;
+    if (!rs->isEof()) {
+        const QVariant v = rs->value(0);
+        if (!v.isNull()) valor = v.toString();
+    }
+    rs->close();
+    return valor;
 }
 
 QString PegaEnderecoCEP(const QString& CEP) {

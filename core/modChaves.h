@@ -3,11 +3,16 @@
 // Key allocation from the key server and small look-ups shared by several forms.
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPixmap;
 
+namespace platform::db {
+class Resultset;
+}
 namespace platform::ui {
 class PictureBox;
 }
@@ -26,6 +31,16 @@ QString PegaEnderecoCEP(const QString& CEP);
 QString PegaUFCEP(const QString& CEP);
 QString PegaCidadeCEP(const QString& CEP);
 QString PegaBairroCEP(const QString& CEP);
+
+// Opens a result set for a statement with values bound to its '?' markers, showing its own
+// failure: the main connection's AbreRS, or another connection's (the base library's).
+using AbreConsulta = std::function<bool(std::unique_ptr<platform::db::Resultset>&, const QString&,
+                                        const QVariantList&)>;
+// One column of the row of a postal-code table (CEPEndereco, CEPCidade, CEPBairro) whose CEP is
+// Chave (eight digits), read through Abre; empty when there is no row, for NULL and when the
+// query fails. Tabela and Coluna are the program's own names, never typed text.
+QString ColunaCEP(const QString& Chave, const QString& Tabela, const QString& Coluna,
+                  const AbreConsulta& Abre);
 
 // Whatever shows the member's photo: called with the picture to show, or with an empty picture
 // to clear it.

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <limits>
 
-#include "core/clsCaixaMensagem.h"
+#include "core/PerfilRotinas.h"
 #include "core/modConexao.h"
 #include "core/modConversao.h"
 #include "core/modRegional.h"
@@ -31,9 +31,9 @@ const Falha ChaveRepetida{
 const Falha CodigoNulo{94, QStringLiteral("Uso inválido de Null")};
 const Falha Estouro{6, QStringLiteral("Estouro")};
 
-void MostraFalha(const Falha& falha) {
-    const QString texto = falha.numero == 0 ? PegaErro() : PegaErro(falha.numero, falha.descricao);
-    Msg().Mensagem(texto, platform::ui::MsgIcon::Exclamation);
+void MostraFalha(const PerfilRotinas& perfil, const Falha& falha) {
+    perfil.Mensagem(perfil.PegaErro(falha.numero, falha.descricao),
+                    perfil.IconeAviso | platform::ui::MsgButtons::OkOnly);
 }
 
 // Blanks only, as the fields were trimmed on the original platform.
@@ -151,39 +151,60 @@ int AdicionaLinha(platform::ui::ComboBox& objCombo, const QString& texto) {
 
 void LoadTab(platform::db::Resultset& objRS, platform::ui::ComboBox& objCombo,
              ColecaoChaves& objCol, const QString&, const QString&) {
-    Comeca(objCombo, objCol);
-    QStringList codigos;
-    std::optional<Falha> falha = LeLinhas(objRS, objCombo, codigos, -1);
-    if (!falha) falha = ChavesEstritas(objCombo, codigos, objCol);
-    if (falha) return MostraFalha(*falha);
-    objCombo.setListIndex(-1);
+    LoadTab(PerfilPrincipal(), objRS, objCombo, objCol);
 }
 
 void LoadTab2(platform::db::Resultset& objRS, platform::ui::ComboBox& objCombo,
               ColecaoChaves& objCol, qint16 Linhas, const QString&, const QString&) {
+    LoadTab2(PerfilPrincipal(), objRS, objCombo, objCol, Linhas);
+}
+
+void LoadTab3(platform::db::Resultset& objRS, platform::ui::ComboBox& objCombo,
+              ColecaoChaves& objCol, const QString& ChaveLinha, const QString& DescricaoBranca) {
+    LoadTab3(PerfilPrincipal(), objRS, objCombo, objCol, ChaveLinha, DescricaoBranca);
+}
+
+void LoadTabStr(platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const QString& Lista) {
+    LoadTabStr(PerfilPrincipal(), objCombo, objCol, Lista);
+}
+
+void LoadTab(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+             platform::ui::ComboBox& objCombo, ColecaoChaves& objCol) {
+    Comeca(objCombo, objCol);
+    QStringList codigos;
+    std::optional<Falha> falha = LeLinhas(objRS, objCombo, codigos, -1);
+    if (!falha) falha = ChavesEstritas(objCombo, codigos, objCol);
+    if (falha) return MostraFalha(Perfil, *falha);
+    objCombo.setListIndex(-1);
+}
+
+void LoadTab2(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+              platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, qint16 Linhas) {
     const bool aberto = ComboBaixado(objCombo);
     if (aberto) SobeCombo(objCombo);
     Comeca(objCombo, objCol);
     QStringList codigos;
     if (auto falha = LeLinhas(objRS, objCombo, codigos, qMax<int>(0, Linhas)))
-        return MostraFalha(*falha);
+        return MostraFalha(Perfil, *falha);
     ChavesSemRepetir(objCombo, codigos, objCol);
     if (aberto) BaixaCombo(objCombo);
     objCombo.setListIndex(-1);
 }
 
-void LoadTab3(platform::db::Resultset& objRS, platform::ui::ComboBox& objCombo,
-              ColecaoChaves& objCol, const QString& ChaveLinha, const QString& DescricaoBranca) {
+void LoadTab3(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+              platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const QString& ChaveLinha,
+              const QString& DescricaoBranca) {
     Comeca(objCombo, objCol);
     QStringList codigos;
     std::optional<Falha> falha = AdicionaComCodigo(objCombo, codigos, DescricaoBranca, ChaveLinha);
     if (!falha) falha = LeLinhas(objRS, objCombo, codigos, -1);
-    if (falha) return MostraFalha(*falha);
+    if (falha) return MostraFalha(Perfil, *falha);
     ChavesSemRepetir(objCombo, codigos, objCol);
     objCombo.setListIndex(-1);
 }
 
-void LoadTabStr(platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const QString& Lista) {
+void LoadTabStr(const PerfilRotinas& Perfil, platform::ui::ComboBox& objCombo,
+                ColecaoChaves& objCol, const QString& Lista) {
     Comeca(objCombo, objCol);
     QStringList codigos;
     QString resto = Lista;
@@ -203,7 +224,7 @@ void LoadTabStr(platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const Q
         falha = AdicionaComCodigo(objCombo, codigos, texto, codigo);
     }
     if (!falha) falha = ChavesEstritas(objCombo, codigos, objCol);
-    if (falha) return MostraFalha(*falha);
+    if (falha) return MostraFalha(Perfil, *falha);
     objCombo.setListIndex(-1);
 }
 

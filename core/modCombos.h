@@ -16,6 +16,8 @@ class ComboBox;
 
 namespace core {
 
+struct PerfilRotinas;
+
 struct EntradaChave {
     QString Codigo;
     qint16 Posicao = 0;  // list position of the row that shows the code
@@ -60,6 +62,18 @@ void LoadTab3(platform::db::Resultset& objRS, platform::ui::ComboBox& objCombo,
               ColecaoChaves& objCol, const QString& ChaveLinha, const QString& DescricaoBranca);
 // Fills the field from a code list such as "A=Ativo;I=Inativo".
 void LoadTabStr(platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const QString& Lista);
+
+// The same fills reporting a failure in a profile's message box, with its icon and its
+// database error text.
+void LoadTab(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+             platform::ui::ComboBox& objCombo, ColecaoChaves& objCol);
+void LoadTab2(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+              platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, qint16 Linhas);
+void LoadTab3(const PerfilRotinas& Perfil, platform::db::Resultset& objRS,
+              platform::ui::ComboBox& objCombo, ColecaoChaves& objCol, const QString& ChaveLinha,
+              const QString& DescricaoBranca);
+void LoadTabStr(const PerfilRotinas& Perfil, platform::ui::ComboBox& objCombo,
+                ColecaoChaves& objCol, const QString& Lista);
 
 // Whether the collection holds Chave (blanks trimmed) in exactly that letter case.
 bool PesqCol(const ColecaoChaves& Colecao, const QString& Chave);

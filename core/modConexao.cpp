@@ -190,6 +190,10 @@ QString PegaErro(int numeroErro, const QString& descricaoErro) {
     return erroDe(objCon(), numeroErro, descricaoErro);
 }
 
+QString PegaErroDe(Connection& Conexao, int numeroErro, const QString& descricaoErro) {
+    return erroDe(Conexao, numeroErro, descricaoErro);
+}
+
 QString LimpaPrefixosDriver(const QString& descricao) {
     QString texto = descricao;
     for (const QString& prefixo : prefixosDriver()) {

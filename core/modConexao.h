@@ -65,6 +65,9 @@ bool ExecutaSQL(std::unique_ptr<platform::db::Resultset>& objRS, const QString& 
 // parted by an empty line (the list is then cleared); with no driver error,
 // "(<number>) <description>" of the given run-time error and two line breaks.
 QString PegaErro(int numeroErro = 0, const QString& descricaoErro = {});
+// The same for the errors of another connection (the base library's).
+QString PegaErroDe(platform::db::Connection& Conexao, int numeroErro = 0,
+                   const QString& descricaoErro = {});
 // One driver message stripped of the driver prefixes (the first occurrence of each).
 QString LimpaPrefixosDriver(const QString& descricao);
 

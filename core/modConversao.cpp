@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
+#include "core/PerfilRotinas.h"
 #include "core/modRegional.h"
 #include "platform/db/SqlLiterals.h"
 
@@ -208,9 +209,28 @@ QString ParaStr(const QVariant& Variante) {
 }
 
 QString ParaSQLFmtData(const QVariant& Variante) {
+    return ParaSQLFmtData(PerfilPrincipal(), Variante);
+}
+
+QString ParaSQLFmtData(const PerfilRotinas& Perfil, const QVariant& Variante) {
     const auto data = comoData(Variante);
-    if (!data) return QStringLiteral("''");
-    return platform::db::sqlDate(data->date());
+    // A date the database cannot hold (outside years 1-9999) is no date either.
+    const QString literal = data ? platform::db::sqlDate(data->date()) : QString();
+    return literal.startsWith(u'{') ? literal : Perfil.SQLDataInvalida;
+}
+
+QString ParaSQLFmtDataHora(const QVariant& Variante) {
+    const auto data = comoData(Variante);
+    const QString literal = data ? platform::db::sqlDateTime(*data) : QString();
+    return literal.startsWith(u'{') ? literal : QString();
+}
+
+QString ParaFmtData(const QVariant& Variante, bool Filtrando) {
+    if (Filtrando && Variante.typeId() == QMetaType::QString &&
+        Variante.toString() == QStringLiteral("-"))
+        return QStringLiteral("-");
+    const auto data = comoData(Variante);
+    return data ? FormataData(data->date(), QStringLiteral("Short Date")) : QString();
 }
 
 QString ParaRPTFmtData(const QVariant& Variante) {
@@ -233,14 +253,18 @@ QString VirgParaPonto(const QString& Texto) {
     return texto;
 }
 
-QString TrocaCoringas(const QString& Texto) {
+QString TrocaCoringas(const QString& Texto) { return TrocaCoringas(PerfilPrincipal(), Texto); }
+
+QString TrocaCoringas(const PerfilRotinas& Perfil, const QString& Texto) {
+    const QString& qualquer = Perfil.CoringasDaConexao ? OperLike1 : Perfil.CoringaQualquer;
+    const QString& um = Perfil.CoringasDaConexao ? OperLike2 : Perfil.CoringaUm;
     QString padrao;
     padrao.reserve(Texto.size());
     for (QChar c : Texto) {
         if (c == '*')
-            padrao += OperLike1;
+            padrao += qualquer;
         else if (c == '?')
-            padrao += OperLike2;
+            padrao += um;
         else
             padrao += c;
     }
@@ -265,6 +289,25 @@ qint16 MenorABS(qint16 Nro1, qint16 Nro2) {
 }
 
 qint16 Maior(qint16 Nro1, qint16 Nro2) { return Nro1 > Nro2 ? Nro1 : Nro2; }
+
+qint16 Menor(qint16 Nro1, qint16 Nro2) { return Nro2 < Nro1 ? Nro2 : Nro1; }
+
+QString FormataValor(const QVariant& expr, const QString& Formato) {
+    if (eNulo(expr)) return {};
+    if (expr.typeId() == QMetaType::QDate || expr.typeId() == QMetaType::QDateTime) {
+        const auto data = comoData(expr);
+        return data ? FormataData(*data, Formato) : QString();
+    }
+    if (expr.typeId() != QMetaType::QString) {
+        bool ok = false;
+        const double numero = expr.toDouble(&ok);
+        return ok ? FormataNumero(numero, Formato) : QString();
+    }
+    if (const auto numero = Regional().TextoParaNumero(expr.toString()))
+        return FormataNumero(*numero, Formato);
+    const auto data = comoData(expr);
+    return data ? FormataData(*data, Formato) : QString();
+}
 
 QString FormataNumero(double Valor, const QString& Mascara) {
     if (!std::isfinite(Valor)) return QString();

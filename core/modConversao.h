@@ -11,6 +11,8 @@
 
 namespace core {
 
+struct PerfilRotinas;
+
 // 0 for a null; numbers as they are (true is -1); a date its serial day count (1899-12-30 is 0, the
 // time a fraction); a text read by the regional rules ("1.234,56" -> 1234.56), else its leading
 // number read with "." as the decimal point and blanks ignored ("12abc" -> 12, "abc" -> 0).
@@ -20,6 +22,13 @@ double ParaDbl(const QVariant& Variante);
 QString ParaStr(const QVariant& Variante);
 // "{d 'yyyy-mm-dd'}", placed in SQL as it stands; "''" when the value is no date.
 QString ParaSQLFmtData(const QVariant& Variante);
+// The same with the profile's text for a value that is no date.
+QString ParaSQLFmtData(const PerfilRotinas& Perfil, const QVariant& Variante);
+// "{ts 'yyyy-mm-dd hh:nn:ss'}" (a date alone at midnight); "" when the value is no date.
+QString ParaSQLFmtDataHora(const QVariant& Variante);
+// The value as a regional short date; "" when it is no date. While filtering, the text "-"
+// (the empty-column marker) stays "-".
+QString ParaFmtData(const QVariant& Variante, bool Filtrando);
 // "Date(yyyy,mm,dd)" for report selection formulas; "" when the value is no date.
 QString ParaRPTFmtData(const QVariant& Variante);
 // A date (a date and time stays one), or a null when the value is no date. Numbers are no dates.
@@ -29,6 +38,8 @@ QString VirgParaPonto(const QString& Texto);
 // "*" -> OperLike1, "?" -> OperLike2. The result is a LIKE pattern made of typed text: it goes
 // into SQL only as a bound parameter or through platform::db::sqlText, never as it stands.
 QString TrocaCoringas(const QString& Texto);
+// The same with the profile's wildcards.
+QString TrocaCoringas(const PerfilRotinas& Perfil, const QString& Texto);
 // The number form of a field's display (the sign kept in the filter state for a typed "-"):
 // ParaDbl of the value written with the picture, no trailing separator. Tamanho is the field's
 // width; a number wider than it is shown whole, never cut to its last digits.
@@ -37,6 +48,11 @@ QString FormatNro(const QVariant& Numero, const QString& Mascara, int Tamanho, b
 qint16 MenorABS(qint16 Nro1, qint16 Nro2);
 // The larger argument (Nro2 when equal).
 qint16 Maior(qint16 Nro1, qint16 Nro2);
+// The smaller argument (Nro1 when equal).
+qint16 Menor(qint16 Nro1, qint16 Nro2);
+// A value written with a picture: numbers (and texts that read as numbers) by FormataNumero,
+// dates (and texts that read as dates) by FormataData; "" for a null or anything else.
+QString FormataValor(const QVariant& expr, const QString& Formato);
 
 // Picture formatter shared by the conversions, the field families and the document helpers.
 //

@@ -7,7 +7,12 @@
 // 255 complete. Access codes: routine R is R*1000, its subroutine S is R*1000+S, its
 // attribute A is R*1000+100+A; the system's own entry is the lowest code (0).
 #include <QList>
+#include <QString>
 #include <QtGlobal>
+
+namespace platform::db {
+class Resultset;
+}
 
 namespace core {
 
@@ -36,5 +41,16 @@ qint32 LeDireitos(qint32 IDRotina, qint32 IDSubRotina = 0, qint32 IDAtributo = 0
 
 // Binary search of Chave among the codes of Direitos between two positions; -1 when absent.
 qint32 PesqVetor(qint32 Chave, qint32 PosInicial, qint32 PosMaxima);
+
+// The same answers over a rights table of another holder (the base library's connection keeps
+// one per object): the table and its remembered routine are the parameters.
+qint32 LeDireitos(const QList<Direito>& Tabela, CacheDireito& Cache, qint32 IDRotina,
+                  qint32 IDSubRotina = 0, qint32 IDAtributo = 0);
+qint32 PesqVetor(const QList<Direito>& Tabela, qint32 Chave, qint32 PosInicial, qint32 PosMaxima);
+// The query that loads a user's rights for a system, ordered by access code.
+QString SQLDireitos(qint32 IDUsuario, qint32 IDSistema);
+// The table from the rows of that query (read from the first row to the end); a result without
+// rows gives the single entry (0, 0).
+QList<Direito> LeTabelaDireitos(platform::db::Resultset& rs);
 
 }  // namespace core

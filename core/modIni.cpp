@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/PerfilRotinas.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 
@@ -17,20 +18,25 @@ constexpr qsizetype TamanhoMaximo = 1023;
 
 QString NomeProduto() { return QStringLiteral("Quendra"); }
 
-QString ArquivoIni() {
-    const QString pasta = platform::settings::programFolder();
-    const QString nome = NomeProduto() + QStringLiteral("CTRL.INI");
-    const QString existente = platform::settings::findFileNoCase(pasta, nome);
-    return existente.isEmpty() ? QDir(pasta).filePath(nome) : existente;
+QString ArquivoIni() { return ArquivoIni(PerfilPrincipal()); }
+QString LeIni(const QString& Chave) { return LeIni(PerfilPrincipal(), Chave); }
+void GravaIni(const QString& Chave, const QString& Conteudo) {
+    GravaIni(PerfilPrincipal(), Chave, Conteudo);
 }
 
-QString LeIni(const QString& Chave) {
-    const platform::settings::IniFile ini(ArquivoIni());
+QString ArquivoIni(const PerfilRotinas& Perfil) {
+    const QString pasta = Perfil.PastaIni();
+    const QString existente = platform::settings::findFileNoCase(pasta, Perfil.NomeIni);
+    return existente.isEmpty() ? QDir(pasta).filePath(Perfil.NomeIni) : existente;
+}
+
+QString LeIni(const PerfilRotinas& Perfil, const QString& Chave) {
+    const platform::settings::IniFile ini(ArquivoIni(Perfil));
     return LimpaZero(ini.read(Secao, Chave.toUpper()).left(TamanhoMaximo));
 }
 
-void GravaIni(const QString& Chave, const QString& Conteudo) {
-    platform::settings::IniFile ini(ArquivoIni());
+void GravaIni(const PerfilRotinas& Perfil, const QString& Chave, const QString& Conteudo) {
+    platform::settings::IniFile ini(ArquivoIni(Perfil));
     ini.writeQuoted(Secao, Chave.toUpper(), Conteudo);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PerfilRotinas.h"
 #include "core/modConversao.h"
 #include "core/modIni.h"
 #include "platform/ui/Control.h"
@@ -261,34 +262,56 @@ void AjustaPaineisH(const FormularioLayout& ObjForm) {
 }  // namespace layout
 
 bool AjustaBotoes(const FormularioLayout& ObjForm, qint32& Rolagem) {
+    return AjustaBotoes(PerfilPrincipal(), ObjForm, Rolagem);
+}
+
+bool AjustaBotoesH(const FormularioLayout& ObjForm, qint32& Rolagem) {
+    return AjustaBotoesH(PerfilPrincipal(), ObjForm, Rolagem);
+}
+
+bool AjustaBotoes(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm, qint32& Rolagem) {
     const Paineis p = PegaPaineis(ObjForm);
     const BotoesBarra b = PegaBotoes(ObjForm);
-    if (!ObjForm.Formulario || !p.completos() || !b.completos() || !ObjForm.vscBarra) return false;
+    const bool tresBotoes = Perfil.Botoes == LinhaBotoes::ConfirmaCancelaSair;
+    if (!ObjForm.Formulario || !p.completos() || !ObjForm.cmdBotoes || !ObjForm.vscBarra ||
+        (tresBotoes && !b.completos()))
+        return false;
     if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
 
-    // Confirm and cancel centred as a pair, exit at the right end.
-    const double larguraBarra = ui::width(*p.p2);
-    const double larguraConfirmar = ui::width(*b.confirmar);
-    const double esquerdaConfirmar =
-        (larguraBarra - (larguraConfirmar + 10 + ui::width(*b.cancelar) + 10)) / 2;
-    ui::setLeft(*b.confirmar, esquerdaConfirmar);
-    ui::setLeft(*b.cancelar, esquerdaConfirmar + larguraConfirmar + 10);
-    ui::setLeft(*b.sair, larguraBarra - (ui::width(*b.sair) + 10));
+    if (tresBotoes) {
+        // Confirm and cancel centred as a pair, exit at the right end.
+        const double larguraBarra = ui::width(*p.p2);
+        const double larguraConfirmar = ui::width(*b.confirmar);
+        const double esquerdaConfirmar =
+            (larguraBarra - (larguraConfirmar + 10 + ui::width(*b.cancelar) + 10)) / 2;
+        ui::setLeft(*b.confirmar, esquerdaConfirmar);
+        ui::setLeft(*b.cancelar, esquerdaConfirmar + larguraConfirmar + 10);
+        ui::setLeft(*b.sair, larguraBarra - (ui::width(*b.sair) + 10));
+    } else {
+        layout::CentraBotoes(*ObjForm.cmdBotoes, ui::scaleWidth(*p.p2));
+    }
 
     layout::AjustaPaineisV(ObjForm, Rolagem);
     return true;
 }
 
-bool AjustaBotoesH(const FormularioLayout& ObjForm, qint32& Rolagem) {
+bool AjustaBotoesH(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm, qint32& Rolagem) {
     Q_UNUSED(Rolagem);
     const Paineis p = PegaPaineis(ObjForm);
     const BotoesBarra b = PegaBotoes(ObjForm);
-    if (!ObjForm.Formulario || !p.completos() || !b.completos() || !ObjForm.hscBarra) return false;
+    const bool tresBotoes = Perfil.Botoes == LinhaBotoes::ConfirmaCancelaSair;
+    if (!ObjForm.Formulario || !p.completos() || !ObjForm.cmdBotoes || !ObjForm.hscBarra ||
+        (tresBotoes && !b.completos()))
+        return false;
     if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
 
-    ui::setLeft(*b.confirmar, 0);
-    ui::setLeft(*b.cancelar, ui::width(*b.confirmar) + 10);
-    ui::setLeft(*b.sair, ui::width(*p.p2) - (ui::width(*b.sair) + 10));
+    if (tresBotoes) {
+        ui::setLeft(*b.confirmar, 0);
+        ui::setLeft(*b.cancelar, ui::width(*b.confirmar) + 10);
+        ui::setLeft(*b.sair, ui::width(*p.p2) - (ui::width(*b.sair) + 10));
+    } else {
+        layout::CentraBotoes(*ObjForm.cmdBotoes, ui::scaleWidth(*p.p2));
+    }
 
     layout::AjustaPaineisH(ObjForm);
     return true;

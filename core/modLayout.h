@@ -17,6 +17,8 @@
 
 namespace core {
 
+struct PerfilRotinas;
+
 // The controls of a form that these procedures place. The form owns them and fills this in
 // once; the optional ones stay null where the form has none.
 //  - picPaineis 0 the field viewport, 1 the field panel inside it, 2 the bottom bar;
@@ -48,6 +50,10 @@ bool AjustaBotoes(const FormularioLayout& ObjForm, qint32& Rolagem);
 // right end; viewport, panel height and horizontal bar (steps of 10 twips) fitted to the client
 // area. Rolagem is not used.
 bool AjustaBotoesH(const FormularioLayout& ObjForm, qint32& Rolagem);
+// The same with the profile's button row (the base library centres every visible toolbar
+// button, so it needs none of 13, 14 and 17).
+bool AjustaBotoes(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm, qint32& Rolagem);
+bool AjustaBotoesH(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm, qint32& Rolagem);
 // Centres the visible fixed buttons in one row across the bottom bar (or starts them at 0 when
 // they do not fit); only their lefts change.
 bool AjustaBotoesFilhos(const FormularioLayout& ObjForm);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/clsCaixaMensagem.h"
+#include "core/PerfilRotinas.h"
 #include "core/modCombos.h"
 #include "core/modConversao.h"
 #include "core/modRegional.h"
@@ -25,16 +25,20 @@ void aplicaFoco(QWidget& objTXT, QWidget* objFoco) {
         objFoco->setFocus(Qt::OtherFocusReason);
 }
 
-bool falha(QWidget& objTXT, const QString& mensagem, QWidget* objFoco) {
-    Msg().Mensagem(mensagem, MsgIcon::Exclamation, MsgButtons::OkOnly);
+bool falha(const PerfilRotinas& perfil, QWidget& objTXT, const QString& mensagem,
+           QWidget* objFoco) {
+    perfil.Mensagem(mensagem, perfil.IconeAviso | MsgButtons::OkOnly);
     aplicaFoco(objTXT, objFoco);
     return false;
 }
 
-// "Sim" goes on; "Não", or a box closed without an answer, stops on the field.
-bool prossegue(QWidget& objTXT, const QString& mensagem, QWidget* objFoco) {
-    const int resposta = Msg().Mensagem(mensagem, MsgIcon::Question, MsgButtons::YesNo);
-    if (resposta == MsgAnswer::Yes) return true;
+// "Sim" goes on, "Não" stops on the field; a box closed without an answer goes on only where
+// the profile's box can be closed that way.
+bool prossegue(const PerfilRotinas& perfil, QWidget& objTXT, const QString& mensagem,
+               QWidget* objFoco) {
+    const int resposta = perfil.Mensagem(mensagem, int{MsgIcon::Question} | MsgButtons::YesNo);
+    if (resposta == MsgAnswer::Yes || (perfil.FechadaProssegue && resposta != MsgAnswer::No))
+        return true;
     aplicaFoco(objTXT, objFoco);
     return false;
 }
@@ -88,19 +92,20 @@ QString mensagemFormato(const QString& NomeCampo) {
 }
 
 // The check digits at the last two places of a well-formed number.
-bool confereDigitos(platform::ui::TextBox& objTXT, const QString& texto,
-                    const DigitosControle& certos, const QString& NomeCampo, QWidget* objFoco) {
+bool confereDigitos(const PerfilRotinas& perfil, platform::ui::TextBox& objTXT,
+                    const QString& texto, const DigitosControle& certos, const QString& NomeCampo,
+                    QWidget* objFoco) {
     const int primeiro = valor(texto.at(texto.size() - 2));
     const int segundo = valor(texto.at(texto.size() - 1));
     if (primeiro != certos.primeiro &&
-        !prossegue(objTXT,
+        !prossegue(perfil, objTXT,
                    QStringLiteral("O campo ") + NomeCampo +
                        QStringLiteral(" está com o primeiro dígito de controle errado!\r\n"
                                       "Deseja prosseguir?"),
                    objFoco))
         return false;
     if (segundo != certos.segundo)
-        return prossegue(objTXT,
+        return prossegue(perfil, objTXT,
                          QStringLiteral("O campo ") + NomeCampo +
                              QStringLiteral(" está com o segundo dígito de controle errado!\r\n"
                                             "Deseja prosseguir?"),
@@ -112,24 +117,62 @@ bool confereDigitos(platform::ui::TextBox& objTXT, const QString& texto,
 
 bool Preenchido(QWidget& objTXT, const QString& Conteudo, const QString& NomeCampo,
                 QWidget* objFoco) {
-    if (!Conteudo.trimmed().isEmpty()) return true;
-    return falha(
-        objTXT,
-        QStringLiteral("A digitação do campo ") + NomeCampo + QStringLiteral(" é obrigatória !"),
-        objFoco);
+    return Preenchido(PerfilPrincipal(), objTXT, Conteudo, NomeCampo, objFoco);
 }
 
 bool NumeroMinMax(platform::ui::TextBox& objTXT, const QString& NomeCampo, double VlrMin,
                   double VlrMax, QWidget* objFoco) {
+    return NumeroMinMax(PerfilPrincipal(), objTXT, NomeCampo, VlrMin, VlrMax, objFoco);
+}
+
+bool DataTeste(platform::ui::TextBox& objTXT, const QString& NomeCampo, QWidget* objFoco) {
+    return DataTeste(PerfilPrincipal(), objTXT, NomeCampo, objFoco);
+}
+
+bool PesqLista(QWidget& objTXT, const ColecaoChaves& objCol, const QString& Conteudo,
+               const QString& NomeCampo, QWidget* objFoco) {
+    return PesqLista(PerfilPrincipal(), objTXT, objCol, Conteudo, NomeCampo, objFoco);
+}
+
+bool CGCTeste(platform::ui::TextBox& objTXT, const QString& Conteudo, const QString& NomeCampo,
+              QWidget* objFoco) {
+    return CGCTeste(PerfilPrincipal(), objTXT, Conteudo, NomeCampo, objFoco);
+}
+
+bool CPFTeste(platform::ui::TextBox& objTXT, const QString& Conteudo, const QString& NomeCampo,
+              QWidget* objFoco) {
+    return CPFTeste(PerfilPrincipal(), objTXT, Conteudo, NomeCampo, objFoco);
+}
+
+bool CEPTeste(platform::ui::TextBox& objTXT, const QString& Conteudo, const QString& NomeCampo,
+              QWidget* objFoco) {
+    return CEPTeste(PerfilPrincipal(), objTXT, Conteudo, NomeCampo, objFoco);
+}
+
+void MsgConsistencia(QWidget& objTXT, const QString& Mensagem, QWidget* objFoco) {
+    MsgConsistencia(PerfilPrincipal(), objTXT, Mensagem, objFoco);
+}
+
+bool Preenchido(const PerfilRotinas& Perfil, QWidget& objTXT, const QString& Conteudo,
+                const QString& NomeCampo, QWidget* objFoco) {
+    if (!Conteudo.trimmed().isEmpty()) return true;
+    return falha(
+        Perfil, objTXT,
+        QStringLiteral("A digitação do campo ") + NomeCampo + QStringLiteral(" é obrigatória !"),
+        objFoco);
+}
+
+bool NumeroMinMax(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT,
+                  const QString& NomeCampo, double VlrMin, double VlrMax, QWidget* objFoco) {
     const double numero = ParaDbl(objTXT.text());
     if (numero < VlrMin)
-        return falha(objTXT,
+        return falha(Perfil, objTXT,
                      QStringLiteral("O conteúdo do campo ") + NomeCampo +
                          QStringLiteral(" deve ser maior ou igual a ") +
                          Regional().NumeroParaTexto(VlrMin) + QStringLiteral(" !"),
                      objFoco);
     if (numero > VlrMax)
-        return falha(objTXT,
+        return falha(Perfil, objTXT,
                      QStringLiteral("O conteúdo do campo ") + NomeCampo +
                          QStringLiteral(" deve ser menor ou igual a ") +
                          Regional().NumeroParaTexto(VlrMax) + QStringLiteral(" !"),
@@ -137,47 +180,51 @@ bool NumeroMinMax(platform::ui::TextBox& objTXT, const QString& NomeCampo, doubl
     return true;
 }
 
-bool DataTeste(platform::ui::TextBox& objTXT, const QString& NomeCampo, QWidget* objFoco) {
+bool DataTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString& NomeCampo,
+               QWidget* objFoco) {
     if (Regional().TextoParaData(objTXT.text())) return true;
     return falha(
-        objTXT,
+        Perfil, objTXT,
         QStringLiteral("A data contida no campo ") + NomeCampo + QStringLiteral(" está inválida !"),
         objFoco);
 }
 
-bool PesqLista(QWidget& objTXT, const ColecaoChaves& objCol, const QString& Conteudo,
-               const QString& NomeCampo, QWidget* objFoco) {
+bool PesqLista(const PerfilRotinas& Perfil, QWidget& objTXT, const ColecaoChaves& objCol,
+               const QString& Conteudo, const QString& NomeCampo, QWidget* objFoco) {
     if (PesqCol(objCol, Conteudo)) return true;
-    return falha(objTXT,
+    return falha(Perfil, objTXT,
                  QStringLiteral("A informação contida no campo ") + NomeCampo +
                      QStringLiteral(" não existe na lista !"),
                  objFoco);
 }
 
-bool CGCTeste(platform::ui::TextBox& objTXT, const QString&, const QString& NomeCampo,
-              QWidget* objFoco) {
+bool CGCTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString&,
+              const QString& NomeCampo, QWidget* objFoco) {
     const QString texto = objTXT.text();
     if (!formatoConfere(texto, QStringLiteral("00.000.000/0000-00"), true))
-        return falha(objTXT, mensagemFormato(NomeCampo), objFoco);
-    return confereDigitos(objTXT, texto, DigitosCGC(digitosDe(texto).left(12)), NomeCampo, objFoco);
+        return falha(Perfil, objTXT, mensagemFormato(NomeCampo), objFoco);
+    return confereDigitos(Perfil, objTXT, texto, DigitosCGC(digitosDe(texto).left(12)), NomeCampo,
+                          objFoco);
 }
 
-bool CPFTeste(platform::ui::TextBox& objTXT, const QString&, const QString& NomeCampo,
-              QWidget* objFoco) {
+bool CPFTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString&,
+              const QString& NomeCampo, QWidget* objFoco) {
     const QString texto = objTXT.text();
     if (!formatoConfere(texto, QStringLiteral("000.000.000-00"), true))
-        return falha(objTXT, mensagemFormato(NomeCampo), objFoco);
-    return confereDigitos(objTXT, texto, DigitosCPF(digitosDe(texto).left(9)), NomeCampo, objFoco);
+        return falha(Perfil, objTXT, mensagemFormato(NomeCampo), objFoco);
+    return confereDigitos(Perfil, objTXT, texto, DigitosCPF(digitosDe(texto).left(9)), NomeCampo,
+                          objFoco);
 }
 
-bool CEPTeste(platform::ui::TextBox& objTXT, const QString&, const QString& NomeCampo,
-              QWidget* objFoco) {
+bool CEPTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString&,
+              const QString& NomeCampo, QWidget* objFoco) {
     if (formatoConfere(objTXT.text(), QStringLiteral("00000-000"), false)) return true;
-    return falha(objTXT, mensagemFormato(NomeCampo), objFoco);
+    return falha(Perfil, objTXT, mensagemFormato(NomeCampo), objFoco);
 }
 
-void MsgConsistencia(QWidget& objTXT, const QString& Mensagem, QWidget* objFoco) {
-    falha(objTXT, Mensagem, objFoco);
+void MsgConsistencia(const PerfilRotinas& Perfil, QWidget& objTXT, const QString& Mensagem,
+                     QWidget* objFoco) {
+    falha(Perfil, objTXT, Mensagem, objFoco);
 }
 
 DigitosControle DigitosCGC(const QString& Base12) {

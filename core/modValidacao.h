@@ -19,6 +19,7 @@ class TextBox;
 namespace core {
 
 class ColecaoChaves;
+struct PerfilRotinas;
 
 // Conteudo, trimmed, must not be empty.
 bool Preenchido(QWidget& objTXT, const QString& Conteudo, const QString& NomeCampo,
@@ -43,6 +44,26 @@ bool CEPTeste(platform::ui::TextBox& objTXT, const QString& Conteudo, const QStr
               QWidget* objFoco = nullptr);
 // Shows a form's own check message (exclamation, one button) with the same focus rule.
 void MsgConsistencia(QWidget& objTXT, const QString& Mensagem, QWidget* objFoco = nullptr);
+
+// The same checks with a profile's message box: its icon on plain messages, and its rule for a
+// check-digit question closed without an answer.
+bool Preenchido(const PerfilRotinas& Perfil, QWidget& objTXT, const QString& Conteudo,
+                const QString& NomeCampo, QWidget* objFoco = nullptr);
+bool NumeroMinMax(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT,
+                  const QString& NomeCampo, double VlrMin, double VlrMax,
+                  QWidget* objFoco = nullptr);
+bool DataTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString& NomeCampo,
+               QWidget* objFoco = nullptr);
+bool PesqLista(const PerfilRotinas& Perfil, QWidget& objTXT, const ColecaoChaves& objCol,
+               const QString& Conteudo, const QString& NomeCampo, QWidget* objFoco = nullptr);
+bool CGCTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString& Conteudo,
+              const QString& NomeCampo, QWidget* objFoco = nullptr);
+bool CPFTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString& Conteudo,
+              const QString& NomeCampo, QWidget* objFoco = nullptr);
+bool CEPTeste(const PerfilRotinas& Perfil, platform::ui::TextBox& objTXT, const QString& Conteudo,
+              const QString& NomeCampo, QWidget* objFoco = nullptr);
+void MsgConsistencia(const PerfilRotinas& Perfil, QWidget& objTXT, const QString& Mensagem,
+                     QWidget* objFoco = nullptr);
 
 // Check digits of the published modulo-11 rules, from the digits of a number: the 12 base
 // digits of a CGC (CNPJ) or the 9 of a CPF. The second digit is computed from the correct first.

@@ -3,29 +3,42 @@
 #include <QApplication>
 #include <exception>
 
+#include "forms/pattern/FormularioCadastro.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MousePointer.h"
 
 namespace shell {
 
+namespace {
+
+template <class Alvo>
+bool Chama(Alvo& alvo, MembroMDI membro) {
+    switch (membro) {
+        case MembroMDI::RefrescaCombo:
+            return alvo.RefrescaCombo();
+        case MembroMDI::RefrescaTela:
+            return alvo.RefrescaTela();
+        case MembroMDI::Esconder:
+            return alvo.Esconder();
+        case MembroMDI::TamanhoOriginal:
+            return alvo.TamanhoOriginal();
+        case MembroMDI::MostraIndicadores:
+            return alvo.MostraIndicadores();
+        case MembroMDI::EscondeIndicadores:
+            return alvo.EscondeIndicadores();
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ChamaMembro(QWidget* formulario, MembroMDI membro) {
-    auto* alvo = dynamic_cast<IFormularioMDI*>(formulario);
-    if (!alvo) return false;
     try {
-        switch (membro) {
-            case MembroMDI::RefrescaCombo:
-                return alvo->RefrescaCombo();
-            case MembroMDI::RefrescaTela:
-                return alvo->RefrescaTela();
-            case MembroMDI::Esconder:
-                return alvo->Esconder();
-            case MembroMDI::TamanhoOriginal:
-                return alvo->TamanhoOriginal();
-            case MembroMDI::MostraIndicadores:
-                return alvo->MostraIndicadores();
-            case MembroMDI::EscondeIndicadores:
-                return alvo->EscondeIndicadores();
-        }
+        // The maintenance forms answer through their own interface, the other windows
+        // through this one.
+        if (auto* cadastro = dynamic_cast<forms::FormularioCadastro*>(formulario))
+            return Chama(*cadastro, membro);
+        if (auto* alvo = dynamic_cast<IFormularioMDI*>(formulario)) return Chama(*alvo, membro);
     } catch (const std::exception&) {
         // A failing form must not stop the others.
     } catch (...) {

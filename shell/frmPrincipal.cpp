@@ -20,10 +20,14 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "base/ImpressaoRotinas.h"
+#include "base/frmPrinter.h"
 #include "core/Globals.h"
+#include "core/RecursosPrincipal.h"
 #include "core/clsCaixaMensagem.h"
 #include "core/modConexao.h"
 #include "platform/settings/Paths.h"
+#include "shell/Formularios.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Geometry.h"
@@ -137,11 +141,20 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent), despachante_(
     CriaMenus();
     CriaBarras();
     CriaPainelMenu();
+    core::RecursosPrincipal recursos;
+    recursos.AreaMDI = mdiArea_;
+    recursos.imgIndicadores = [this](int Index) {
+        return imgIndicadores(Index).pixmap(QSize(10, 10));
+    };
+    recursos.IndicadoresLigados = [this] { return IndicadoresLigados(); };
+    core::InstalaRecursosPrincipal(recursos);
+    RegistraFormularios();
     Abertura();
 }
 
 frmPrincipal::~frmPrincipal() {
     if (Instancia() == this) Instancia() = nullptr;
+    core::InstalaRecursosPrincipal({});
     core::FechaConexao();
 }
 
@@ -293,7 +306,11 @@ void frmPrincipal::CriaMenus() {
     QMenu* mnuArquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     mnufrmprint =
         Item(*mnuArquivo, QStringLiteral("Configurar Impressora (Pré Impressos)"), [this] {
-            if (AbreImpressoraTexto) AbreImpressoraTexto();
+            // The stationery printer's dialog, made on first use and shown not modally.
+            auto* dialogo = findChild<nelmara::frmPrinter*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!dialogo)
+                dialogo = new nelmara::frmPrinter(nelmara::PerfilImpressaoPrincipal(), this);
+            dialogo->Exibir();
         });
     mnuArquivoImpressora = Item(*mnuArquivo, QStringLiteral("Configurar Impressora (Relatórios)"),
                                 [this] { mnuArquivoImpressora_Click(); });

@@ -1,9 +1,9 @@
 #pragma once
 
-// The public interface of the maintenance forms, as the shared dialogs (listing window, order
-// chooser, report output) and the other forms call it. Members that a form may lack report that
-// they are absent (false or an empty optional), so that a caller skips a form without them, as
-// the original calls by member name did.
+// The public interface of the maintenance forms, as the main window, the shared dialogs
+// (listing window, order chooser, report output) and other forms call it. Members that a form
+// may lack report that they are absent (false or an empty optional), so that a caller skips a
+// form without them, as the original calls by member name did.
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -36,21 +36,16 @@ public:
         return std::nullopt;
     }
 
-    // Ordering: the column list "caption;column|...", the table name used in the
-    // report's field references, and the order text chosen last ("" at first).
-    virtual QString OrdemDisponivel() const { return {}; }
-    virtual QString NomeTabela() const { return {}; }
-    virtual QString TextoOrdem() const { return {}; }
-    virtual bool DefineTextoOrdem(const QString& texto) {
-        Q_UNUSED(texto);
-        return false;
-    }
-
-    // The rest of the interface; the pattern (its own issue) completes these.
+    // Members the main window calls on every loaded form.
     virtual bool RefrescaCombo() { return false; }
     virtual bool RefrescaTela() { return false; }
-    virtual bool MostraConfirma() { return false; }
-    virtual std::optional<QVariant> PegaChave(int Index) {
+    virtual bool Esconder() { return false; }
+    virtual bool TamanhoOriginal() { return false; }
+    virtual bool MostraIndicadores() { return false; }
+    virtual bool EscondeIndicadores() { return false; }
+
+    // Keys and fields, read without display format; Nivel climbs to the calling forms.
+    virtual std::optional<QString> PegaChave(int Index) {
         Q_UNUSED(Index);
         return std::nullopt;
     }
@@ -58,30 +53,30 @@ public:
         Q_UNUSED(Index);
         return std::nullopt;
     }
-    virtual std::optional<QVariant> PegaCampo(int Index) {
+    virtual std::optional<QString> PegaCampo(int Index, int Nivel = 0) {
         Q_UNUSED(Index);
+        Q_UNUSED(Nivel);
         return std::nullopt;
     }
-    virtual bool AtribuiCampo(int Index, const QVariant& Valor) {
+    virtual bool AtribuiCampo(int Index, const QVariant& Conteudo, int Nivel = 0) {
         Q_UNUSED(Index);
-        Q_UNUSED(Valor);
+        Q_UNUSED(Conteudo);
+        Q_UNUSED(Nivel);
         return false;
     }
-    virtual std::optional<QVariant> PegaCampoNome(const QString& Nome) {
-        Q_UNUSED(Nome);
+    virtual std::optional<QString> PegaCampoNome(const QString& Texto, int Nivel = 0) {
+        Q_UNUSED(Texto);
+        Q_UNUSED(Nivel);
         return std::nullopt;
     }
-    virtual bool AtribuiCampoNome(const QString& Nome, const QVariant& Valor) {
-        Q_UNUSED(Nome);
-        Q_UNUSED(Valor);
+    virtual bool AtribuiCampoNome(const QString& Texto, const QVariant& Conteudo, int Nivel = 0) {
+        Q_UNUSED(Texto);
+        Q_UNUSED(Conteudo);
+        Q_UNUSED(Nivel);
         return false;
     }
-    virtual bool CriaIndicadores() { return false; }
-    virtual bool MostraIndicadores() { return false; }
-    virtual bool EscondeIndicadores() { return false; }
-    virtual bool Esconder() { return false; }
-    virtual bool TamanhoOriginal() { return false; }
-    virtual bool CriaQuery() { return false; }
+
+    // Presses Confirm, Cancel and Exit.
     virtual bool Cancelar() { return false; }
     virtual bool Confirmar() { return false; }
     virtual bool Sair() { return false; }

@@ -7,8 +7,10 @@
 
 #include "core/Globals.h"
 #include "core/modDireitos.h"
+#include "forms/pattern/frmCADBanco.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MousePointer.h"
+#include "shell/Formularios.h"
 #include "shell/modMenu.h"
 #include "support/CoreFixture.h"
 
@@ -264,3 +266,23 @@ TEST_F(MenuTest, FailingFormShowsTheErrorAndTheProgramGoesOn) {
 }
 
 }  // namespace
+
+// The real bank registry, opened from its menu entry as the operator opens it.
+TEST_F(MenuTest, BankRegistryOpensFromTheMenu) {
+    usuario(255);
+    shell::RegistraFormularios();
+    registrados << "frmCADBanco";
+    exec("INSERT INTO CADBanco (IdBanco, Nome) VALUES (3, 'Banco Três')");
+    despachante.AbreFormularioMenu(601);
+    auto* banco = qobject_cast<forms::frmCADBanco*>(despachante.Instancia("frmCADBanco"));
+    ASSERT_NE(banco, nullptr);
+    EXPECT_TRUE(banco->isVisible());
+    EXPECT_EQ(banco->caption(), "Cadastro de Bancos");
+    EXPECT_EQ(banco->PegaCampo(1), "Banco Três");
+    banco->Sair();
+    EXPECT_FALSE(banco->isVisible());
+    despachante.AbreFormularioMenu(601);  // the same form, shown again
+    EXPECT_EQ(despachante.Instancia("frmCADBanco"), banco);
+    EXPECT_TRUE(banco->isVisible());
+    delete banco;
+}

@@ -1,0 +1,28 @@
+-- The cooperative's bank accounts: agency, account and the data its bank slips carry.
+
+-- version 1
+
+-- IdBanco comes from the counter "Terceiro", shared with members, clients, posts and suppliers.
+CREATE TABLE CADBanco (
+    IdBanco INTEGER NOT NULL,
+    Nome VARCHAR(50) COLLATE ci,
+    CodConvenio VARCHAR(7) COLLATE ci,
+    CodBanco VARCHAR(3) COLLATE ci,
+    DIGBanco VARCHAR(1) COLLATE ci,
+    CodAgencia VARCHAR(4) COLLATE ci,
+    DIGAgencia VARCHAR(1) COLLATE ci,
+    CodConta VARCHAR(7) COLLATE ci,
+    DIGConta VARCHAR(1) COLLATE ci,
+    CodCedente VARCHAR(7) COLLATE ci,
+    DIGCedente VARCHAR(1) COLLATE ci,
+    Carteira VARCHAR(2) COLLATE ci,
+    Moeda VARCHAR(1) COLLATE ci,
+    CodCompensacao VARCHAR(7) COLLATE ci,
+    TipoDocto VARCHAR(10) COLLATE ci,
+    TipoOperacao VARCHAR(1) COLLATE ci,
+    ContaID INTEGER,
+    NossoNumero VARCHAR(50) COLLATE ci,
+    NossoNumeroInicio VARCHAR(50) COLLATE ci,
+    NossoNumeroFim VARCHAR(50) COLLATE ci,
+    PRIMARY KEY (IdBanco)
+);

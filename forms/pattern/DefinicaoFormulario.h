@@ -1,0 +1,169 @@
+#pragma once
+
+// What makes one maintenance form different from another: its table, fields, look-ups, key,
+// rights codes, titles and layout. The engine (FormularioPadrao) reads nothing else; a form is
+// this definition plus the overrides its own behaviour needs.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace forms {
+
+// How a field filters keys, looks while edited and shown, and is read back.
+enum class Familia { Nenhuma, Carac, CaracMai, Inteiro, Numero, Data, CEP, CGC, CPF };
+
+// Required-field marker pictures of the main window (imgIndicadores).
+enum class Indicador : int {
+    Nenhum = -1,
+    SetaHrzObrigatoria = 0,
+    SetaHrzOpcional = 1,
+    SetaVrtObrigatoria = 2,
+    SetaVrtOpcional = 3,
+};
+
+// Where a control stands, in twips, relative to its container.
+struct Posicao {
+    double Esquerda = 0;
+    double Topo = 0;
+    double Largura = 0;
+    double Altura = 315;
+};
+
+struct Campo {
+    QString Coluna;  // column of the main query, in field order
+    QString Titulo;  // caption beside the field ("ID:")
+    QString Rotulo;  // name in the check messages ("ID"); the listing's header unless given
+    Familia familia = Familia::Carac;
+    int Tamanho = 0;  // characters the text box takes; 0: no limit
+    // Number families: edit and display masks and the length kept of the formatted number.
+    QString MascaraEdicao;
+    QString MascaraExibicao;
+    int TamanhoNumero = 0;
+    QString MascaraCaracteres;  // character mask applied on leaving (AplicaMascara)
+
+    // Checks at confirm, in this order: Preenchido, the family's own check (dates, tax numbers,
+    // postal codes), NumeroMinMax, PesqLista against the look-up list.
+    bool Obrigatorio = false;
+    std::optional<std::pair<double, double>> Faixa;  // NumeroMinMax bounds
+    int ListaVerificada = -1;                        // look-up whose keys must hold the value
+
+    bool Intervalo = false;        // a range box beside it in the filter state
+    bool SomenteConsulta = false;  // its text box is never shown: the value is chosen in a list
+    int Atributo = -2;             // rights attribute; -2: field number + 1; -1: no right
+    Indicador indicador = Indicador::SetaHrzObrigatoria;
+    bool Filtravel = true;  // takes part in the filter query
+    bool Gravar = true;     // a column of the table (not a description read along)
+
+    // Layout: the container (-1 the field panel, else a frame), caption and box positions.
+    int Moldura = -1;
+    Posicao PosTitulo;
+    Posicao PosCampo;
+    double LarguraIntervalo = 0;  // range box, right of the field
+
+    // Listing window: header ("||ID"), format (">####0"), look-ups whose descriptions it adds.
+    QString DescricaoLista;
+    QString FormatoLista;
+    int PrimeiroCombo = -1;
+    int SegundoCombo = -1;
+    QString DescricaoRelatorio;  // caption in the sort-order chooser, when not Rotulo
+};
+
+// A look-up list beside a code field: a fixed code list, or a table or view searched by its
+// description as the operator types.
+struct Consulta {
+    int Campo = -1;     // the code field it writes
+    QString ListaFixa;  // "P=Pagamento;C=Cobrança;A=Ambos"; empty for a table
+    QString Tabela;     // table or view
+    QString ColunaCodigo;
+    QString ColunaDescricao;
+    bool CodigoNumerico = false;  // the code is a number (no quotes in its query)
+    int LimiteTexto = 0;          // characters the operator may type
+    int Moldura = -1;
+    Posicao PosLista;
+};
+
+struct Moldura {
+    QString Titulo;
+    int Pai = -1;  // -1 the field panel
+    Posicao Pos;
+};
+
+// How include proposes a new key.
+enum class EstrategiaChave {
+    Servidor,     // the key server (PegaNovoId) with the counter name
+    MaiorMaisUm,  // Max(key) + 1, within the parent's key when the form is a child
+    ChavePai,     // the key fields take the calling form's keys
+    Digitada,     // no proposal
+};
+
+// Toolbar button indexes (the action of the dispatcher).
+enum Botao : int {
+    BotaoPrimeiro = 0,
+    BotaoPaginaAnterior = 1,
+    BotaoAnterior = 2,
+    BotaoProximo = 3,
+    BotaoProximaPagina = 4,
+    BotaoUltimo = 5,
+    BotaoIncluir = 6,
+    BotaoCopiar = 7,
+    BotaoAlterar = 8,
+    BotaoExcluir = 9,
+    BotaoFiltrar = 10,
+    BotaoListar = 11,
+    BotaoImprimir = 12,
+    BotaoConfirmar = 13,
+    BotaoCancelar = 14,
+    BotaoLimpar = 15,
+    BotaoOrdem = 16,
+    BotaoSair = 17,
+};
+inline constexpr int QuantidadeBotoes = 18;
+
+struct DefinicaoFormulario {
+    QString NomeForm;        // window title
+    QString NomeObjeto;      // the form's own name ("frmCADBanco"): geometry keys
+    QString Tabela;          // NomeTabela
+    QString TabelaRPT;       // NomeTabelaRPT; the table when empty
+    QList<int> CamposChave;  // fields holding the key columns, in key order
+    // Child forms: the fields holding the calling form's keys, in its key order (they tie the
+    // rows to the caller's current row and are never typed).
+    QList<int> CamposLigacao;
+    qint32 IDRotina = 0;
+    int Ajuda = 0;
+    double Altura = 0;  // design size of the window, twips
+    double Largura = 0;
+    QString NomeRPT;  // report template without ".RPT"
+
+    EstrategiaChave estrategia = EstrategiaChave::Digitada;
+    QString Contador;  // counter of the key server
+
+    // Sub-routine code per button 4..12 (-1: no right, the button refused); the rest unused.
+    std::array<qint32, QuantidadeBotoes> SubRotinas{-1, -1, -1, -1, -1, -1, 1,  -1, 2,
+                                                    3,  4,  5,  6,  -1, -1, -1, -1, -1};
+    // Buttons the toolbar offers.
+    QList<int> Botoes{BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo,
+                      BotaoIncluir,  BotaoAlterar,  BotaoExcluir, BotaoFiltrar,
+                      BotaoListar,   BotaoImprimir, BotaoLimpar,  BotaoOrdem};
+
+    QList<Campo> Campos;
+    QList<Consulta> Consultas;
+    QList<Moldura> Molduras;
+    Posicao PainelCampos;  // the field panel inside the viewport (its size)
+
+    QString Indicacao = QStringLiteral("A Informação ao lado é Obrigatória.");
+
+    // The column specification offered to the sort-order chooser, from the fields when empty.
+    QString OrdemDisponivel;
+
+    QString ListaSelecao() const;  // "Select c0, c1, ..."
+    QString TabelaRelatorio() const { return TabelaRPT.isEmpty() ? Tabela : TabelaRPT; }
+    QString EspecificacaoOrdem() const;
+    // The field whose column has this name, letter case ignored; -1 for none.
+    int CampoDaColuna(const QString& coluna) const;
+    // Look-ups that belong to a field, in index order.
+    QList<int> ConsultasDoCampo(int campo) const;
+};
+
+}  // namespace forms

@@ -1,0 +1,715 @@
+// The maintenance form: construction from the definition, load, layout, markers, showing,
+// hiding, refreshing, the toolbar sets and the form keyboard.
+#include "forms/pattern/FormularioPadrao.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/Globals.h"
+#include "core/RecursosPrincipal.h"
+#include "core/clsCaixaMensagem.h"
+#include "core/frmCallRelat.h"
+#include "core/frmListagem.h"
+#include "core/modCampos.h"
+#include "core/modConexao.h"
+#include "core/modDireitos.h"
+#include "core/modLayout.h"
+#include "platform/db/Resultset.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/MousePointer.h"
+
+namespace forms {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int IconeExclamacao = 48;
+
+// Toolbar pictures: setting key, default file, button.
+struct FiguraBotao {
+    const char* chave;
+    const char* padrao;
+    int botao;
+};
+constexpr FiguraBotao FigurasBotoes[] = {
+    {"BotaoPrimeiro", "tab_primeiro-2.gif", BotaoPrimeiro},
+    {"BotaoAnterior", "tab_anterior-2.gif", BotaoAnterior},
+    {"BotaoProximo", "tab_proximo-2.gif", BotaoProximo},
+    {"BotaoUltimo", "tab_ultimo-2.gif", BotaoUltimo},
+    {"BotaoIncluir", "db_add.gif", BotaoIncluir},
+    {"BotaoAlterar", "db_update.gif", BotaoAlterar},
+    {"BotaoExcluir", "db_remove.gif", BotaoExcluir},
+    {"BotaoConfirmar", "button_ok.gif", BotaoConfirmar},
+    {"BotaoCancelar", "button_cancel.gif", BotaoCancelar},
+    {"BotaoLimpar", "eraser.gif", BotaoLimpar},
+    {"BotaoFiltrar", "filter.gif", BotaoFiltrar},
+    {"BotaoOrdem", "sort_incr.gif", BotaoOrdem},
+    {"BotaoListar", "list.gif", BotaoListar},
+    {"BotaoImprimir", "print.gif", BotaoImprimir},
+    {"BotaoSair", "exit.gif", BotaoSair},
+};
+
+struct TextoBotao {
+    const char* legenda;
+    const char* dica;
+};
+const TextoBotao TextosBotoes[QuantidadeBotoes] = {
+    {"|<", "Primeiro (Ctrl-Z)"},   {"<<", "Página Anterior"},
+    {"<", "Anterior (Ctrl-A)"},    {">", "Próximo (Ctrl-S)"},
+    {">>", "Próxima Página"},      {">|", "Último (Ctrl-X)"},
+    {"&Inc", "Incluir (Ctrl-I)"},  {"C&op", "Copiar"},
+    {"&Alt", "Alterar (Ctrl-U)"},  {"&Exc", "Excluir (Ctrl-D)"},
+    {"&Fil", "Filtrar (Ctrl-F)"},  {"&Lst", "Listar (Ctrl-L)"},
+    {"Im&p", "Imprimir (Ctrl-P)"}, {"&Cnf", "Confirmar (Ctrl-C)"},
+    {"C&an", "Cancelar (Ctrl-X)"}, {"&Lim", "Limpar (Ctrl-C)"},
+    {"&Ord", "Ordem (Ctrl-O)"},    {"&Sair", "Sair (Ctrl-Q)"},
+};
+
+bool BarraConfirmacao(int botao) {
+    return botao == BotaoConfirmar || botao == BotaoCancelar || botao == BotaoSair;
+}
+
+}  // namespace
+
+QString DefinicaoFormulario::ListaSelecao() const {
+    QStringList colunas;
+    for (const Campo& c : Campos) colunas << c.Coluna;
+    return QStringLiteral("Select ") + colunas.join(QStringLiteral(", "));
+}
+
+QString DefinicaoFormulario::EspecificacaoOrdem() const {
+    if (!OrdemDisponivel.isEmpty()) return OrdemDisponivel;
+    QString texto;
+    for (const Campo& c : Campos) {
+        const QString legenda = c.DescricaoRelatorio.isEmpty() ? c.Rotulo : c.DescricaoRelatorio;
+        texto += legenda + QLatin1Char(';') + c.Coluna + QLatin1Char('|');
+    }
+    return texto;
+}
+
+int DefinicaoFormulario::CampoDaColuna(const QString& coluna) const {
+    for (int i = 0; i < Campos.size(); ++i)
+        if (Campos[i].Coluna.compare(coluna, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QList<int> DefinicaoFormulario::ConsultasDoCampo(int campo) const {
+    QList<int> lista;
+    for (int k = 0; k < Consultas.size(); ++k)
+        if (Consultas[k].Campo == campo) lista << k;
+    return lista;
+}
+
+// ---- Construction ----
+
+FormularioPadrao::FormularioPadrao(DefinicaoFormulario definicao, QMdiArea* area)
+    : def_(std::move(definicao)), area_(area) {
+    const int n = static_cast<int>(def_.Campos.size());
+    const int nc = static_cast<int>(def_.Consultas.size());
+    Filtros_.assign(size_t(n), {});
+    DireitosCampos_.assign(size_t(n), {-1, 0});
+    CampoComFoco_.assign(size_t(n), false);
+    CampoComFoco2_.assign(size_t(n), false);
+    numeroVazio_.assign(size_t(n), true);
+    digitou_.assign(size_t(n), false);
+    ComboComFoco_.assign(size_t(nc), false);
+    rsTabelas_.resize(size_t(nc));
+    colTabelas_.assign(size_t(nc), {});
+    for (auto& d : DireitosBotoes_) d = {-1, 0};
+
+    setObjectName(def_.NomeObjeto);
+    setCaption(def_.NomeForm);
+    setKeyPreview(true);
+    setDeleteOnUnload(true);
+    timerBusca_.setSingleShot(true);
+    connect(&timerBusca_, &QTimer::timeout, this, [this] { ExecutaBusca(); });
+
+    Monta();
+    if (area_) ui::addToMdiArea(*area_, *this);
+}
+
+FormularioPadrao::~FormularioPadrao() {
+    timerBusca_.stop();
+    // Windows of their own (no MDI area) go with the form; MDI children go with the area.
+    if (!area_) {
+        delete meufrmListagem_.data();
+        delete relatorio_.data();
+    }
+}
+
+void FormularioPadrao::Monta() {
+    const double largura = def_.Largura > 0 ? def_.Largura - 120 : 10890;
+    const double altura = def_.Altura > 0 ? def_.Altura - 505 : 5340;
+    resize(ui::toPixelsX(largura), ui::toPixelsY(altura));
+
+    picFerramenta_ = new ui::PictureBox(this);
+    picFerramenta_->setObjectName(QStringLiteral("picFerramenta"));
+    ui::move(*picFerramenta_, 0, 0, largura, 345);
+
+    auto* viewport = new ui::PictureBox(this);
+    picPaineis_.add(0, viewport);
+    ui::move(*viewport, 20, 345, largura - 285, altura - 345 - 525);
+    auto* painel = new ui::PictureBox(viewport);
+    picPaineis_.add(1, painel);
+    ui::move(*painel, 0, 0, def_.PainelCampos.Largura, def_.PainelCampos.Altura);
+    auto* barra = new ui::PictureBox(this);
+    picPaineis_.add(2, barra);
+    ui::move(*barra, 0, altura - 525, largura, 525);
+    for (auto [i, p] : picPaineis_.items()) p->setBorderStyle(0);
+    vscBarra_ = new ui::VScrollBar(this);
+
+    MontaBotoes();
+    MontaCampos();
+    LigaEventos();
+    TravaTela();
+    for (auto [i, p] : picIndicadores_.items()) p->setVisible(false);
+}
+
+void FormularioPadrao::MontaBotoes() {
+    int posicao = 0;
+    QList<int> botoes = def_.Botoes;
+    for (int b : {int(BotaoConfirmar), int(BotaoCancelar), int(BotaoSair)})
+        if (!botoes.contains(b)) botoes << b;
+    for (int b : botoes) {
+        QWidget* pai = BarraConfirmacao(b) ? static_cast<QWidget*>(picPaineis_.at(2))
+                                           : static_cast<QWidget*>(picFerramenta_);
+        auto* botao = new ui::CommandButton(QString::fromUtf8(TextosBotoes[b].legenda), pai);
+        botao->setToolTip(QString::fromUtf8(TextosBotoes[b].dica));
+        botao->setFocusPolicy(Qt::TabFocus);
+        cmdBotoes_.add(b, botao);
+        if (BarraConfirmacao(b)) {
+            ui::move(*botao, 0, 0, 1365, 525);
+        } else {
+            ui::move(*botao, posicao * 460, 0, 450, 315);
+            ++posicao;
+        }
+    }
+}
+
+void FormularioPadrao::MontaCampos() {
+    QWidget* painel = picPaineis_.at(1);
+    auto container = [&](int moldura) -> QWidget* {
+        return moldura >= 0 && fmeFrames_.at(moldura)
+                   ? static_cast<QWidget*>(fmeFrames_.at(moldura))
+                   : painel;
+    };
+    for (int m = 0; m < def_.Molduras.size(); ++m) {
+        const Moldura& d = def_.Molduras[m];
+        auto* f = new ui::Frame(d.Titulo, container(d.Pai));
+        fmeFrames_.add(m, f);
+        ui::move(*f, d.Pos.Esquerda, d.Pos.Topo, d.Pos.Largura, d.Pos.Altura);
+    }
+
+    QList<QWidget*> ordem;
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        QWidget* dono = container(c.Moldura);
+
+        auto* titulo = new ui::Label(c.Titulo, dono);
+        lblTitulos_.add(i, titulo);
+        const double topoTitulo = c.PosTitulo.Topo > 0 ? c.PosTitulo.Topo : c.PosCampo.Topo + 60;
+        const double esqTitulo = c.PosTitulo.Esquerda > 0 ? c.PosTitulo.Esquerda : 60;
+        const double largTitulo = c.PosTitulo.Largura > 0
+                                      ? c.PosTitulo.Largura
+                                      : qMax(300.0, c.PosCampo.Esquerda - esqTitulo - 30);
+        ui::move(*titulo, esqTitulo, topoTitulo, largTitulo, 255);
+
+        auto* caixa = new ui::TextBox(dono);
+        caixa->setObjectName(QStringLiteral("txtCampos%1").arg(i));
+        txtCampos_.add(i, caixa);
+        ui::move(*caixa, c.PosCampo.Esquerda, c.PosCampo.Topo, c.PosCampo.Largura,
+                 c.PosCampo.Altura);
+        if (c.Tamanho > 0) caixa->setMaxLength(c.Tamanho);
+        if (c.familia == Familia::Inteiro || c.familia == Familia::Numero)
+            caixa->setAlignment(ui::TextBox::AlignRight);
+        if (!c.MascaraCaracteres.isEmpty()) core::DefineMascara(*caixa, c.MascaraCaracteres);
+        if (c.SomenteConsulta)
+            caixa->setFocusPolicy(Qt::NoFocus);
+        else
+            ordem << caixa;
+
+        if (c.Intervalo) {
+            auto* faixa = new ui::TextBox(dono);
+            faixa->setObjectName(QStringLiteral("txtCampos2_%1").arg(i));
+            txtCampos2_.add(i, faixa);
+            const double larg = c.LarguraIntervalo > 0 ? c.LarguraIntervalo : c.PosCampo.Largura;
+            ui::move(*faixa, c.PosCampo.Esquerda + c.PosCampo.Largura, c.PosCampo.Topo, larg,
+                     c.PosCampo.Altura);
+            if (c.Tamanho > 0) faixa->setMaxLength(c.Tamanho);
+            if (c.familia == Familia::Inteiro || c.familia == Familia::Numero)
+                faixa->setAlignment(ui::TextBox::AlignRight);
+            ordem << faixa;
+        }
+
+        // The marker stands left of the first control the operator sees: the text box, or the
+        // list of a field chosen only in a list.
+        double esqPrimeiro = c.PosCampo.Esquerda;
+        const QList<int> consultas = def_.ConsultasDoCampo(i);
+        if (c.SomenteConsulta && !consultas.isEmpty())
+            esqPrimeiro = def_.Consultas[consultas.first()].PosLista.Esquerda;
+        for (int k : consultas) {
+            const Consulta& q = def_.Consultas[k];
+            auto* lista = new ui::ComboBox(container(q.Moldura));
+            lista->setObjectName(QStringLiteral("cmbTabelas%1").arg(k));
+            cmbTabelas_.add(k, lista);
+            ui::move(*lista, q.PosLista.Esquerda, q.PosLista.Topo, q.PosLista.Largura,
+                     q.PosLista.Altura);
+            ordem << lista;
+        }
+
+        auto* marca = new ui::PictureBox(dono);
+        picIndicadores_.add(i, marca);
+        marca->setBorderStyle(0);
+        ui::move(*marca, esqPrimeiro - 175, c.PosCampo.Topo + 82, 150, 150);
+    }
+    for (int k = 0; k < def_.Consultas.size(); ++k) {
+        if (!cmbTabelas_.at(k)) {  // a look-up without a field of its own is placed alone
+            const Consulta& q = def_.Consultas[k];
+            auto* lista = new ui::ComboBox(container(q.Moldura));
+            cmbTabelas_.add(k, lista);
+            ui::move(*lista, q.PosLista.Esquerda, q.PosLista.Topo, q.PosLista.Largura,
+                     q.PosLista.Altura);
+            ordem << lista;
+        }
+    }
+    for (int i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void FormularioPadrao::LigaEventos() {
+    txtCampos_.connect(
+        &ui::TextBox::changed, [this](int i) { txtCampos_Change(i); }, this);
+    txtCampos_.connect(
+        &ui::TextBox::gotFocus, [this](int i) { txtCampos_GotFocus(i); }, this);
+    txtCampos_.connect(
+        &ui::TextBox::lostFocus, [this](int i) { txtCampos_LostFocus(i); }, this);
+    txtCampos_.connect(
+        &ui::TextBox::keyPress, [this](int i, int& k) { txtCampos_KeyPress(i, k); }, this);
+    txtCampos_.connect(
+        &ui::TextBox::keyUp, [this](int i, int& k, int s) { txtCampos_KeyUp(i, k, s); }, this);
+    txtCampos2_.connect(
+        &ui::TextBox::changed, [this](int i) { txtCampos2_Change(i); }, this);
+    txtCampos2_.connect(
+        &ui::TextBox::gotFocus, [this](int i) { txtCampos2_GotFocus(i); }, this);
+    txtCampos2_.connect(
+        &ui::TextBox::lostFocus, [this](int i) { txtCampos2_LostFocus(i); }, this);
+    txtCampos2_.connect(
+        &ui::TextBox::keyPress, [this](int i, int& k) { txtCampos2_KeyPress(i, k); }, this);
+    txtCampos2_.connect(
+        &ui::TextBox::keyUp, [this](int i, int& k, int s) { txtCampos2_KeyUp(i, k, s); }, this);
+    cmbTabelas_.connect(
+        &ui::ComboBox::changed, [this](int i) { cmbTabelas_Change(i); }, this);
+    cmbTabelas_.connect(
+        &ui::ComboBox::clicked, [this](int i) { cmbTabelas_Click(i); }, this);
+    cmbTabelas_.connect(
+        &ui::ComboBox::gotFocus, [this](int i) { cmbTabelas_GotFocus(i); }, this);
+    cmbTabelas_.connect(
+        &ui::ComboBox::lostFocus, [this](int i) { cmbTabelas_LostFocus(i); }, this);
+    cmbTabelas_.connect(
+        &ui::ComboBox::keyPress, [this](int i, int& k) { cmbTabelas_KeyPress(i, k); }, this);
+    cmdBotoes_.connect(
+        &ui::CommandButton::clicked, [this](int i) { cmdBotoes_Click(i); }, this);
+
+    connect(this, &ui::Form::keyPress, this, [this](int& k) { Form_KeyPress(k); });
+    connect(this, &ui::Form::keyUp, this, [this](int& k, int s) { Form_KeyUp(k, s); });
+    connect(this, &ui::Form::queryUnload, this, [this](bool& c, int m) { Form_QueryUnload(c, m); });
+    connect(this, &ui::Form::unloading, this, [this](bool& c) { Form_Unload(c); });
+    connect(this, &ui::Form::resized, this, [this] { Form_Resize(); });
+    connect(vscBarra_, &ui::ScrollBar::changed, this, [this] { vscBarra_Change(); });
+}
+
+// ---- Notifications ----
+
+void FormularioPadrao::Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) {
+    if (ouvinte_) ouvinte_(evento, argumentos, Cancela);
+}
+
+bool FormularioPadrao::Antes(Evento evento, QVariantList& argumentos) {
+    bool cancela = false;
+    Notifica(evento, argumentos, cancela);
+    return cancela;
+}
+
+void FormularioPadrao::Pos(Evento evento, QVariantList& argumentos) {
+    bool ignorado = false;
+    Notifica(evento, argumentos, ignorado);
+}
+
+// ---- Load, layout, markers ----
+
+void FormularioPadrao::Form_Load() {
+    if (core::LeDireitos(def_.IDRotina, 0, 0) < AcessoParaLeitura) return;
+
+    const QPixmap icone =
+        core::FiguraConfigurada(QStringLiteral("IconeForm"), QStringLiteral("delvaron16.ico"));
+    if (!icone.isNull()) setWindowIcon(QIcon(icone));
+    for (const FiguraBotao& f : FigurasBotoes)
+        if (auto* b = cmdBotoes_.at(f.botao))
+            core::DefineFigura(*b, core::FiguraConfigurada(QString::fromLatin1(f.chave),
+                                                           QString::fromLatin1(f.padrao)));
+
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const int atributo = def_.Campos[i].Atributo == -2 ? i + 1 : def_.Campos[i].Atributo;
+        DireitosCampos_[size_t(i)] = {atributo, 0};
+    }
+    for (int b = 0; b < QuantidadeBotoes; ++b) DireitosBotoes_[size_t(b)] = {def_.SubRotinas[b], 0};
+    for (int b = 0; b < QuantidadeBotoes; ++b)
+        if (DireitosBotoes_[size_t(b)][0] == -1) DireitosBotoes_[size_t(b)][1] = -1;
+
+    for (auto& d : DireitosCampos_)
+        if (d[0] > -1) d[1] = core::LeDireitos(def_.IDRotina, 0, d[0]);
+    for (int b = BotaoProximaPagina; b <= BotaoImprimir; ++b)
+        if (DireitosBotoes_[size_t(b)][0] > -1)
+            DireitosBotoes_[size_t(b)][1] =
+                core::LeDireitos(def_.IDRotina, DireitosBotoes_[size_t(b)][0], 0);
+
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        if (DireitosCampos_[size_t(i)][1] >= AcessoParaLeitura) continue;
+        txtCampos_.at(i)->setVisible(false);
+        for (int k : def_.ConsultasDoCampo(i)) cmbTabelas_.at(k)->setVisible(false);
+    }
+
+    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
+    core::AjustaFormulario(layout, qint32(def_.Altura), qint32(def_.Largura));
+
+    {
+        ui::HourglassGuard ampulheta;
+        for (int k = 0; k < def_.Consultas.size(); ++k) {
+            const Consulta& q = def_.Consultas[k];
+            if (!q.ListaFixa.isEmpty())
+                core::LoadTabStr(*cmbTabelas_.at(k), colTabelas_[size_t(k)], q.ListaFixa);
+        }
+        MostraConfirma(false);
+        for (int k = 0; k < def_.Consultas.size(); ++k)
+            if (def_.Consultas[k].LimiteTexto > 0)
+                core::LimitaTextoCombo(*cmbTabelas_.at(k), def_.Consultas[k].LimiteTexto);
+    }
+    carregado_ = true;
+    Pos(Evento::PosFormLoad);
+}
+
+bool FormularioPadrao::CriaIndicadores() {
+    if (Antes(Evento::AntesCriaIndicadores)) return true;
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Indicador tipo = def_.Campos[i].indicador;
+        if (tipo == Indicador::Nenhum) continue;
+        auto* marca = picIndicadores_.at(i);
+        marca->setPicture(core::ImagemIndicador(int(tipo)));
+        marca->setToolTip(def_.Indicacao);
+    }
+    Pos(Evento::PosCriaIndicadores);
+    return true;
+}
+
+bool FormularioPadrao::MostraIndicadores() {
+    if (Antes(Evento::AntesMostraIndicadores)) return true;
+    if (core::IndicadoresLigados() &&
+        (Rotina_ == Inclui || Rotina_ == Copia || Rotina_ == Altera)) {
+        for (int i = 0; i < def_.Campos.size(); ++i)
+            if (def_.Campos[i].indicador != Indicador::Nenhum)
+                picIndicadores_.at(i)->setVisible(true);
+    }
+    Pos(Evento::PosMostraIndicadores);
+    return true;
+}
+
+bool FormularioPadrao::EscondeIndicadores() {
+    if (Antes(Evento::AntesEscondeIndicadores)) return true;
+    for (auto [i, p] : picIndicadores_.items()) p->setVisible(false);
+    Pos(Evento::PosEscondeIndicadores);
+    return true;
+}
+
+void FormularioPadrao::Form_Resize() {
+    if (Antes(Evento::AntesFormResize)) return;
+    picPaineis_Resize(2);
+    Pos(Evento::PosFormResize);
+}
+
+void FormularioPadrao::picPaineis_Resize(int Index) {
+    QVariantList a{Index};
+    if (Antes(Evento::AntespicPaineisResize, a)) return;
+    if (Index == 2) AjustaLayout();
+    Pos(Evento::PospicPaineisResize, a);
+}
+
+void FormularioPadrao::AjustaLayout() {
+    ui::move(*picFerramenta_, 0, 0, ui::toTwipsX(width()), 345);
+    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
+    core::AjustaBotoes(layout, Rolagem_);
+}
+
+void FormularioPadrao::vscBarra_Change() {
+    if (Antes(Evento::AntesvscBarraChange)) return;
+    auto* painel = picPaineis_.at(1);
+    const int valor = vscBarra_->value();
+    if (Rolagem_ < 1) {
+        ui::setTop(*painel, -valor);
+    } else {
+        const double maximo = vscBarra_->maximum() > 0 ? vscBarra_->maximum() : 1;
+        ui::setTop(*painel, -(double(Rolagem_) / maximo * valor));
+    }
+    Pos(Evento::PosvscBarraChange);
+}
+
+bool FormularioPadrao::TamanhoOriginal() {
+    if (Antes(Evento::AntesTamanhoOriginal)) return true;
+    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
+    core::AjustaFormulario(layout, qint32(def_.Altura), qint32(def_.Largura));
+    Pos(Evento::PosTamanhoOriginal);
+    return true;
+}
+
+// ---- Showing, hiding, refreshing ----
+
+QString FormularioPadrao::QueryPrincipal() {
+    QString q = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
+    const QString ligacao = CondicaoLigacao();
+    if (!ligacao.isEmpty()) q += QStringLiteral(" Where ") + ligacao;
+    return q + OrdemEscolhida_;
+}
+
+bool FormularioPadrao::AbrePrincipal(const QString& query) {
+    core::FechaRS(rsPrincipal);
+    if (core::AbreRS(rsPrincipal, query)) return true;
+    rsPrincipal.reset();
+    return false;
+}
+
+void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
+    QVariantList a{QVariant::fromValue(static_cast<void*>(chamador))};
+    if (Antes(Evento::AntesExibir, a)) return;
+    formChamador_ = chamador;
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    if (core::LeDireitos(def_.IDRotina, 0, 0) < AcessoParaLeitura) {
+        core::Msg().Mensagem(
+            QStringLiteral("Usuário não têm direitos para acessar este formulário."),
+            IconeExclamacao);
+        ui::setMousePointer(ui::Pointer::Default);
+        unload(FormCode);
+        return;
+    }
+    OrdemEscolhida_.clear();
+    OrdemEscCrystal_ = {};
+    if (!AbrePrincipal(QueryPrincipal())) {
+        Esconder();
+        ui::setMousePointer(ui::Pointer::Default);
+        return;
+    }
+    if (!carregado_) Form_Load();
+    CriaIndicadores();
+    if (!isVisible() || (subWindow() && !subWindow()->isVisible())) {
+        showForm();
+        setFormState(Normal);
+    }
+    cmdBotoes_Click(BotaoCancelar);
+    if (subWindow()) subWindow()->setFocus();
+    activateWindow();
+    FiltroAtivo = false;
+    QueryDoCrystal_.clear();
+    for (auto& f : Filtros_) f = {};
+    setCaption(def_.NomeForm);
+    Pos(Evento::PosExibir, a);
+}
+
+bool FormularioPadrao::Esconder() {
+    if (Antes(Evento::AntesEsconder)) return true;
+    EscondeListagem();
+    cmdBotoes_Click(BotaoCancelar);
+    if (formState() == Maximized) setFormState(Normal);
+    hideForm();
+    Pos(Evento::PosEsconder);
+    return true;
+}
+
+bool FormularioPadrao::RefrescaTela() {
+    if (Antes(Evento::AntesRefrescaTela)) return true;
+    if (isVisible()) {
+        ui::setMousePointer(ui::Pointer::Hourglass);
+        cmdBotoes_Click(BotaoCancelar);
+        ui::setMousePointer(ui::Pointer::Hourglass);
+        if (rsPrincipal) rsPrincipal->requery();
+        LerTela();
+        if (meufrmListagem_ && meufrmListagem_->isVisible()) cmdBotoes_Click(BotaoListar);
+    }
+    RefrescaCombo();
+    Pos(Evento::PosRefrescaTela);
+    return true;
+}
+
+bool FormularioPadrao::RefrescaCombo() {
+    if (Antes(Evento::AntesRefrescaCombo)) return true;
+    {
+        ui::HourglassGuard ampulheta;
+        for (int k = 0; k < def_.Consultas.size(); ++k) {
+            const Consulta& q = def_.Consultas[k];
+            if (!q.ListaFixa.isEmpty() || !rsTabelas_[size_t(k)]) continue;
+            const QString valor = TiraFormato(q.Campo);
+            rsTabelas_[size_t(k)]->requery();
+            core::LoadTab(*rsTabelas_[size_t(k)], *cmbTabelas_.at(k), colTabelas_[size_t(k)]);
+            cmbTabelas_.at(k)->setListIndex(core::PesqColNr(colTabelas_[size_t(k)], valor));
+        }
+    }
+    Pos(Evento::PosRefrescaCombo);
+    return true;
+}
+
+bool FormularioPadrao::Vazio() const {
+    return !rsPrincipal || (rsPrincipal->isBof() && rsPrincipal->isEof());
+}
+
+bool FormularioPadrao::Existe(int botao) const { return cmdBotoes_.at(botao) != nullptr; }
+
+bool FormularioPadrao::Habilitado(int botao) const {
+    auto* b = cmdBotoes_.at(botao);
+    return b && b->isEnabled();
+}
+
+void FormularioPadrao::Pressiona(int botao) {
+    if (Habilitado(botao)) cmdBotoes_Click(botao);
+}
+
+bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
+    QVariantList a{iVisibilidade};
+    if (Antes(Evento::AntesMostraConfirma, a)) return true;
+    auto define = [this](int b, bool habilitado) {
+        if (auto* botao = cmdBotoes_.at(b)) botao->setEnabled(habilitado);
+    };
+    for (int b : {int(BotaoPrimeiro), int(BotaoAnterior), int(BotaoProximo), int(BotaoUltimo),
+                  int(BotaoPaginaAnterior), int(BotaoProximaPagina)})
+        define(b, Vazio() ? false : !iVisibilidade);
+    define(BotaoIncluir, !iVisibilidade);
+    define(BotaoCopiar, Vazio() ? false : !iVisibilidade);
+    define(BotaoAlterar, Vazio() ? false : !iVisibilidade);
+    define(BotaoExcluir, Vazio() ? false : !iVisibilidade);
+    define(BotaoConfirmar, iVisibilidade);
+    define(BotaoCancelar, iVisibilidade);
+    define(BotaoLimpar, Rotina_ == Filtra ? iVisibilidade : false);
+    define(BotaoOrdem, Rotina_ == Filtra ? iVisibilidade : false);
+    define(BotaoFiltrar, FiltroAtivo ? !iVisibilidade : (Vazio() ? false : !iVisibilidade));
+    define(BotaoListar, Vazio() ? false : !iVisibilidade);
+    define(BotaoImprimir, Vazio() ? false : !iVisibilidade);
+    define(BotaoSair, !iVisibilidade);
+    picPaineis_Resize(2);
+    Pos(Evento::PosMostraConfirma, a);
+    return true;
+}
+
+bool FormularioPadrao::Cancelar() {
+    cmdBotoes_Click(BotaoCancelar);
+    return true;
+}
+
+bool FormularioPadrao::Confirmar() {
+    cmdBotoes_Click(BotaoConfirmar);
+    return true;
+}
+
+bool FormularioPadrao::Sair() {
+    cmdBotoes_Click(BotaoSair);
+    return true;
+}
+
+void FormularioPadrao::EscondeListagem() {
+    if (meufrmListagem_ && meufrmListagem_->isVisible()) meufrmListagem_->hideForm();
+}
+
+// ---- Keyboard ----
+
+void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
+    QVariantList a{KeyAscii};
+    if (Antes(Evento::AntesFormKeyPress, a)) return;
+    KeyAscii = a[0].toInt();
+    if (KeyAscii == 27) {
+        KeyAscii = 0;
+        if (Habilitado(BotaoCancelar)) {
+            cmdBotoes_.at(BotaoCancelar)->setFocus();
+            cmdBotoes_Click(BotaoCancelar);
+        } else {
+            Pressiona(BotaoSair);
+        }
+        return;
+    }
+    // A shortcut runs only what its button offers now: an absent or disabled button (an empty
+    // result set, an edit state) is not pressed by the keyboard either.
+    const int tecla = KeyAscii;
+    auto atalho = [&](int ctrl, int botao) {
+        if (tecla != ctrl) return false;
+        KeyAscii = 0;
+        Pressiona(botao);
+        return true;
+    };
+    if (Habilitado(BotaoConfirmar)) {
+        atalho(3, BotaoConfirmar) || atalho(24, BotaoCancelar);
+    } else {
+        if (tecla == 17) {
+            KeyAscii = 0;
+            Pressiona(BotaoSair);
+            return;
+        }
+        atalho(26, BotaoPrimeiro) || atalho(1, BotaoAnterior) || atalho(19, BotaoProximo) ||
+            atalho(24, BotaoUltimo) || atalho(9, BotaoIncluir) || atalho(21, BotaoAlterar) ||
+            atalho(4, BotaoExcluir) || atalho(6, BotaoFiltrar) || atalho(12, BotaoListar) ||
+            atalho(16, BotaoImprimir);
+    }
+    if (Habilitado(BotaoOrdem)) {
+        if (tecla == 3) Pressiona(BotaoLimpar);
+        if (tecla == 15) {
+            KeyAscii = 0;
+            Pressiona(BotaoOrdem);
+        }
+    }
+    a[0] = KeyAscii;
+    Pos(Evento::PosFormKeyPress, a);
+}
+
+void FormularioPadrao::Form_KeyUp(int& KeyCode, int Shift) {
+    QVariantList a{KeyCode, Shift};
+    if (Antes(Evento::AntesFormKeyUp, a)) return;
+    KeyCode = a[0].toInt();
+    const bool ctrl = (Shift & 2) != 0;
+    if (Rotina_ == Paginacao) {
+        if (ctrl && KeyCode == 33)
+            Pressiona(BotaoPrimeiro);
+        else if (ctrl && KeyCode == 34)
+            Pressiona(BotaoUltimo);
+        else if (KeyCode == 33)
+            Pressiona(BotaoAnterior);
+        else if (KeyCode == 34)
+            Pressiona(BotaoProximo);
+    } else if (ctrl && KeyCode == 13) {
+        Pressiona(BotaoConfirmar);
+    }
+    Pos(Evento::PosFormKeyUp, a);
+}
+
+void FormularioPadrao::Form_QueryUnload(bool& Cancel, int UnloadMode) {
+    core::GravaFormulario(*this);
+    QVariantList a{Cancel, UnloadMode};
+    if (Antes(Evento::AntesFormQueryUnload, a)) {
+        Cancel = true;
+        return;
+    }
+    if (UnloadMode == FormControlMenu) {
+        Cancel = true;
+        Esconder();
+    }
+    Pos(Evento::PosFormQueryUnload, a);
+}
+
+void FormularioPadrao::Form_Unload(bool& Cancel) {
+    QVariantList a{Cancel};
+    if (Antes(Evento::AntesFormUnload, a)) {
+        Cancel = true;
+        return;
+    }
+    timerBusca_.stop();
+    core::FechaRS(rsPrincipal);
+    for (size_t k = 0; k < rsTabelas_.size(); ++k) {
+        core::FechaRS(rsTabelas_[k]);
+        colTabelas_[k] = {};
+    }
+    Pos(Evento::PosFormUnload, a);
+}
+
+}  // namespace forms

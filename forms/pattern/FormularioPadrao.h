@@ -1,0 +1,307 @@
+#pragma once
+
+// The maintenance form, built once: one row of its table at a time in labelled fields on a
+// scrolled panel, a toolbar to move, include, alter, delete, filter, sort, list and print, and
+// a bar with Confirm, Cancel and Exit. A form is a DefinicaoFormulario plus the overrides its
+// own behaviour needs; every step raises its before/after notification through Notifica.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/frmCallRelat.h"
+#include "core/frmListagem.h"
+#include "core/frmOrdem.h"
+#include "core/modCombos.h"
+#include "forms/pattern/DefinicaoFormulario.h"
+#include "forms/pattern/Eventos.h"
+#include "forms/pattern/FormularioCadastro.h"
+#include "platform/db/Types.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextBox.h"
+
+class QMdiArea;
+
+namespace platform::db {
+class Resultset;
+}
+
+namespace forms {
+
+// Form states (Rotina).
+enum Estado : int { Paginacao = 0, Inclui = 1, Copia = 2, Altera = 3, Exclui = 4, Filtra = 5 };
+
+// Access levels of the rights tables.
+enum NivelAcesso : qint32 {
+    AcessoNegado = 1,
+    AcessoParaLeitura = 2,
+    AcessoParcial = 3,
+    AcessoTotal = 255,
+};
+
+class FormularioPadrao : public platform::ui::Form, public FormularioCadastro {
+    Q_OBJECT
+public:
+    // With the main window's MDI area the form is its child window; without, a window of its own.
+    explicit FormularioPadrao(DefinicaoFormulario definicao, QMdiArea* area = nullptr);
+    ~FormularioPadrao() override;
+
+    // Public variables.
+    bool FiltroAtivo = false;
+    QString QueryDeLigacao;
+    bool FormularioModal = false;
+
+    // ---- FormularioCadastro ----
+    platform::db::Resultset* ResultadoPrincipal() override { return rsPrincipal.get(); }
+    bool RefrescaCombo() override;
+    bool RefrescaTela() override;
+    bool MostraConfirma(bool iVisibilidade);
+    std::optional<QString> PegaChave(int Index) override;
+    std::optional<QString> PegaNomeChave(int Index) override;
+    std::optional<QString> PegaCampo(int Index, int Nivel = 0) override;
+    bool AtribuiCampo(int Index, const QVariant& Conteudo, int Nivel = 0) override;
+    std::optional<QString> PegaCampoNome(const QString& Texto, int Nivel = 0) override;
+    bool AtribuiCampoNome(const QString& Texto, const QVariant& Conteudo, int Nivel = 0) override;
+    bool CriaIndicadores();
+    bool MostraIndicadores() override;
+    bool EscondeIndicadores() override;
+    // Shows the form browsing its whole table; a child form takes its calling form.
+    virtual void Exibir(FormularioCadastro* FormChamador = nullptr);
+    bool Esconder() override;
+    bool LerTela() override;
+    bool TamanhoOriginal() override;
+    std::optional<QString> PegaDescr(int Tabela, const QVariant& Chave) override;
+    virtual void Incluir();
+    virtual void Copiar();
+    virtual void Alterar();
+    virtual void Listar();
+    virtual void Filtrar();
+    virtual void Limpar();
+    virtual QString CriaQuery();
+    bool Cancelar() override;
+    bool Confirmar() override;
+    bool Sair() override;
+
+    // The toolbar dispatcher: every button ends here with its index.
+    void cmdBotoes_Click(int Index);
+
+    // Field values without display formatting.
+    QString TiraFormato(int Index, bool Filtrando = false);
+    QString TiraFormato2(int Index, bool Filtrando = false);
+
+    // ---- State, for the form's own overrides and for tests ----
+    int Rotina() const { return Rotina_; }
+    const DefinicaoFormulario& Definicao() const { return def_; }
+    FormularioCadastro* FormChamador() const { return formChamador_; }
+    QString QueryDoCrystal() const { return QueryDoCrystal_; }
+    QString OrdemEscolhida() const { return OrdemEscolhida_; }
+    const core::TabelaOrdens& OrdemEscCrystal() const { return OrdemEscCrystal_; }
+    QString Filtros(int campo, int coluna) const;
+    qint32 DireitoCampo(int campo) const;
+    qint32 DireitoBotao(int botao) const;
+    core::frmListagem* meufrmListagem() const { return meufrmListagem_.data(); }
+    qint32 Rolagem() const { return Rolagem_; }
+
+    platform::ui::TextBox* txtCampos(int i) const { return txtCampos_.at(i); }
+    platform::ui::TextBox* txtCampos2(int i) const { return txtCampos2_.at(i); }
+    platform::ui::ComboBox* cmbTabelas(int i) const { return cmbTabelas_.at(i); }
+    platform::ui::CommandButton* cmdBotoes(int i) const { return cmdBotoes_.at(i); }
+    platform::ui::Label* lblTitulos(int i) const { return lblTitulos_.at(i); }
+    platform::ui::PictureBox* picIndicadores(int i) const { return picIndicadores_.at(i); }
+    platform::ui::PictureBox* picPaineis(int i) const { return picPaineis_.at(i); }
+    platform::ui::Frame* fmeFrames(int i) const { return fmeFrames_.at(i); }
+    platform::ui::VScrollBar& vscBarra() const { return *vscBarra_; }
+
+    // Listens to every notification (hooks for code that embeds or extends a form).
+    void DefineOuvinte(OuvinteEventos ouvinte) { ouvinte_ = std::move(ouvinte); }
+
+    // The search-as-you-type pause of the look-up lists, in milliseconds.
+    static constexpr int PausaBusca = 1000;
+    void DefinePausaBusca(int ms) { pausaBusca_ = ms; }
+
+protected:
+    // Raises a notification. A form overrides it to act on its own events; the default hands it
+    // to the listener. "Antes" events answer whether they were cancelled.
+    virtual void Notifica(Evento evento, QVariantList& argumentos, bool& Cancela);
+    bool Antes(Evento evento, QVariantList& argumentos);
+    bool Antes(Evento evento) {
+        QVariantList a;
+        return Antes(evento, a);
+    }
+    void Pos(Evento evento, QVariantList& argumentos);
+    void Pos(Evento evento) {
+        QVariantList a;
+        Pos(evento, a);
+    }
+
+    // The steps where forms differ.
+    // The key proposed on include, as text for the key field; per the definition's strategy.
+    virtual void PropoeChave();
+    // The checks of one field at confirm (false stops the confirmation, after the message).
+    virtual bool VerificaCampo(int campo);
+    // Checks that need more than one field, after the field checks.
+    virtual bool Consiste() { return true; }
+    // The value written for a field; by default its text, a number, a date or Null.
+    virtual QVariant ValorGravado(int campo);
+    // Whether the field is written: always on include/copy, on alter when it changed.
+    virtual bool CampoGravado(int campo);
+    // The main query (select list, table, link condition of a child, order).
+    virtual QString QueryPrincipal();
+    // The link condition of a child form to its caller's row, "" for none.
+    virtual QString CondicaoLigacao();
+
+    // The form's load: rights, pictures, hidden fields, geometry, fixed lists.
+    virtual void Form_Load();
+
+    std::unique_ptr<platform::db::Resultset> rsPrincipal;
+    std::unique_ptr<platform::db::Resultset> rsTemporario;
+
+private:
+    void Monta();
+    void MontaBotoes();
+    void MontaCampos();
+    void LigaEventos();
+    void Carrega();
+    void TravaTela();
+    void HabilitaCampo(int campo, bool habilitar, bool comIntervalo);
+    // Focus on the first field above the level (the key fields left out when asked).
+    void AplicaFocoInicial(qint32 limite, bool somenteVisivel, bool semChave);
+    QWidget* AlvoFoco(int campo) const;
+    void LimpaCampos();
+    // Writes a field's text from code, noting whether a number field is now empty.
+    void DefineTexto(int campo, const QString& texto);
+    void AjustaLayout();
+    void EscondeListagem();
+    bool AbrePrincipal(const QString& query);
+    bool Vazio() const;
+    bool Existe(int botao) const;
+    bool Habilitado(int botao) const;
+    void Pressiona(int botao);
+    QString LegendaFiltro() const;
+    void ProbaLinha(int& ultimoErro);  // Move 0 then Edit, errors suppressed
+
+    // Dispatcher parts.
+    void Navega(int Index);
+    void AbreExclusao();
+    void Cancela();
+    void FechaConfirmacao();
+    void ConfirmaExclusao();
+    void ConfirmaGravacao();
+    void ConfirmaFiltro();
+    void Imprime();
+    void Ordena();
+    void TratadorErro();
+    bool ChaveExiste(bool& falhou);
+    bool ChaveAlterada();
+    bool ErroChaveDuplicada() const;
+    QString TextoChaveMensagem();
+
+    // Field events.
+    void txtCampos_Change(int Index);
+    void txtCampos2_Change(int Index);
+    void txtCampos_GotFocus(int Index);
+    void txtCampos2_GotFocus(int Index);
+    void txtCampos_KeyPress(int Index, int& KeyAscii);
+    void txtCampos2_KeyPress(int Index, int& KeyAscii);
+    void txtCampos_KeyUp(int Index, int& KeyCode, int Shift);
+    void txtCampos2_KeyUp(int Index, int& KeyCode, int Shift);
+    void txtCampos_LostFocus(int Index);
+    void txtCampos2_LostFocus(int Index);
+    // When a family's formatting applies: gaining the focus, each change with the focus, each
+    // change without it, leaving the field.
+    enum class Momento { Entrada, Digitacao, Exibicao, Saida };
+    void FormataCampo(platform::ui::TextBox& caixa, const Campo& c, Momento momento);
+    int FiltraTecla(platform::ui::TextBox& caixa, const Campo& c, int tecla);
+    void RecarregaConsulta(int k);
+    void SelecionaListaFixa(int k);
+
+    // Look-up events.
+    void cmbTabelas_Change(int Index);
+    void cmbTabelas_GotFocus(int Index);
+    void cmbTabelas_LostFocus(int Index);
+    void cmbTabelas_Click(int Index);
+    void cmbTabelas_KeyPress(int Index, int& KeyAscii);
+    void IniciaBusca(int Index);
+    void ExecutaBusca();
+    void ConcluiBusca(int Index, const QString& Cadeia, int Inicio);
+
+    // Form events.
+    void Form_KeyPress(int& KeyAscii);
+    void Form_KeyUp(int& KeyCode, int Shift);
+    void Form_QueryUnload(bool& Cancel, int UnloadMode);
+    void Form_Unload(bool& Cancel);
+    void Form_Resize();
+    void picPaineis_Resize(int Index);
+    void vscBarra_Change();
+
+    DefinicaoFormulario def_;
+    QMdiArea* area_ = nullptr;
+    FormularioCadastro* formChamador_ = nullptr;
+    OuvinteEventos ouvinte_;
+
+    int Rotina_ = Paginacao;
+    qint32 Rolagem_ = 0;
+    QString OrdemEscolhida_;
+    QString OrdemEscolhidaTemp_;
+    core::TabelaOrdens OrdemEscCrystal_{};
+    core::TabelaOrdens OrdemEscCrystalTemp_{};
+    QString QueryDoCrystal_;
+    std::vector<std::array<QString, 2>> Filtros_;
+    std::vector<std::array<qint32, 2>> DireitosCampos_;  // IdDoSenhas, Permissao
+    std::array<std::array<qint32, 2>, QuantidadeBotoes> DireitosBotoes_{};
+    platform::db::Bookmark UltModificado_ = platform::db::kNoBookmark;
+    bool carregado_ = false;
+
+    std::vector<bool> CampoComFoco_, CampoComFoco2_, ComboComFoco_;
+    // Number fields: whether the value is empty (shown as "0" without the focus, it is written
+    // as Null), and whether the operator typed in the field since it took the focus.
+    std::vector<bool> numeroVazio_;
+    std::vector<bool> digitou_;
+    bool ChangeAtivado_ = false;
+    bool ChangeAtivado2_ = false;
+    bool ComboChangeAtivado_ = false;
+    int Recursoes_ = 0;
+    static constexpr int RecursoesMaximas = 3;
+
+    std::vector<std::unique_ptr<platform::db::Resultset>> rsTabelas_;
+    std::vector<core::ColecaoChaves> colTabelas_;
+    std::vector<bool> consultaAberta_;
+
+    // A pending search: the list, its prefix and caret, and the state it was started in.
+    struct Busca {
+        int Index = -1;
+        QString Cadeia;
+        int Inicio = 0;
+        int Rotina = 0;
+        quint64 Geracao = 0;
+    };
+    QTimer timerBusca_;
+    Busca busca_;
+    quint64 geracaoEstado_ = 0;  // moves on with every change of state
+
+    QPointer<core::frmListagem> meufrmListagem_;
+    QPointer<core::frmCallRelat> relatorio_;
+    int pausaBusca_ = PausaBusca;
+
+    platform::ui::PictureBox* picFerramenta_ = nullptr;
+    platform::ui::ControlArray<platform::ui::PictureBox> picPaineis_;
+    platform::ui::ControlArray<platform::ui::CommandButton> cmdBotoes_;
+    platform::ui::ControlArray<platform::ui::Frame> fmeFrames_;
+    platform::ui::ControlArray<platform::ui::Label> lblTitulos_;
+    platform::ui::ControlArray<platform::ui::TextBox> txtCampos_;
+    platform::ui::ControlArray<platform::ui::TextBox> txtCampos2_;
+    platform::ui::ControlArray<platform::ui::PictureBox> picIndicadores_;
+    platform::ui::ControlArray<platform::ui::ComboBox> cmbTabelas_;
+    platform::ui::VScrollBar* vscBarra_ = nullptr;
+};
+
+}  // namespace forms

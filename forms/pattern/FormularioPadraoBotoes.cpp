@@ -1,0 +1,831 @@
+// The maintenance form's toolbar dispatcher and the steps it runs: navigation, include, copy,
+// alter, delete, filter and their confirmation, cancel, listing, printing and order.
+#include <QMdiArea>
+#include <QRegularExpression>
+
+#include "core/Globals.h"
+#include "core/RelatorioChamada.h"
+#include "core/clsCaixaMensagem.h"
+#include "core/frmCallRelat.h"
+#include "core/frmListagem.h"
+#include "core/frmOrdem.h"
+#include "core/modChaves.h"
+#include "core/modConexao.h"
+#include "core/modConversao.h"
+#include "core/modLayout.h"
+#include "core/modValidacao.h"
+#include "forms/pattern/Filtro.h"
+#include "forms/pattern/FormularioPadrao.h"
+#include "platform/db/Resultset.h"
+#include "platform/db/SqlLiterals.h"
+#include "platform/ui/MousePointer.h"
+
+namespace forms {
+
+namespace ui = platform::ui;
+namespace db = platform::db;
+
+namespace {
+
+constexpr int IconeExclamacao = 48;
+
+const QString SemDireito = QStringLiteral("Usuário não têm direitos para acessar esta subrotina.");
+const QString NaoExisteExcluir = QStringLiteral(
+    "Este registro não pode ser excluído porque o mesmo não existe mais no banco de dados ! (");
+const QString NaoExisteAlterar = QStringLiteral(
+    "Este registro não pode ser alterado porque o mesmo não existe mais no banco de dados ! (");
+const QString ChaveTomada =
+    QStringLiteral("Já existe um outro registro no banco de dados com esta chave ! (");
+
+void Mensagem(const QString& texto) { core::Msg().Mensagem(texto, IconeExclamacao); }
+
+// The last error the data layer recorded since the errors were last cleared; 0 for none.
+int UltimoErro() {
+    const auto erros = core::objCon().errors();
+    return erros.isEmpty() ? 0 : erros.last().number;
+}
+
+bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
+
+}  // namespace
+
+// ---- The dispatcher ----
+
+void FormularioPadrao::cmdBotoes_Click(int Index) {
+    QVariantList a{Index};
+    if (Antes(Evento::AntescmdBotoesClick, a)) return;
+    Index = a[0].toInt();
+
+    if (Index == BotaoPrimeiro || Index == BotaoAnterior || Index == BotaoProximo ||
+        Index == BotaoUltimo) {
+        Navega(Index);
+        a[0] = Index;
+        Pos(Evento::PoscmdBotoesClick, a);
+        return;
+    }
+    if (Index >= BotaoIncluir && Index <= BotaoImprimir) {
+        const qint32 minimo = Index <= BotaoExcluir ? AcessoParcial : AcessoParaLeitura;
+        ui::setMousePointer(ui::Pointer::Hourglass);
+        if (DireitosBotoes_[size_t(Index)][1] < minimo) {
+            Mensagem(SemDireito);
+            ui::setMousePointer(ui::Pointer::Default);
+            return;
+        }
+        ui::setMousePointer(ui::Pointer::Default);
+    }
+    if (Index >= BotaoIncluir && Index <= BotaoFiltrar) {
+        if (Index == BotaoFiltrar) Rotina_ = Filtra;
+        ++geracaoEstado_;
+        MostraConfirma(true);
+    }
+    switch (Index) {
+        case BotaoIncluir:
+            Incluir();
+            break;
+        case BotaoCopiar:
+            Copiar();
+            break;
+        case BotaoAlterar:
+            Alterar();
+            break;
+        case BotaoFiltrar:
+            Filtrar();
+            break;
+        case BotaoExcluir:
+            AbreExclusao();
+            return;
+        case BotaoConfirmar:
+            switch (Rotina_) {
+                case Exclui:
+                    ConfirmaExclusao();
+                    break;
+                case Inclui:
+                case Copia:
+                case Altera:
+                    ConfirmaGravacao();
+                    break;
+                case Filtra:
+                    ConfirmaFiltro();
+                    break;
+                default:
+                    FechaConfirmacao();
+                    break;
+            }
+            return;
+        case BotaoCancelar:
+            Cancela();
+            return;
+        case BotaoListar:
+            Listar();
+            break;
+        case BotaoImprimir:
+            Imprime();
+            break;
+        case BotaoLimpar:
+            Limpar();
+            break;
+        case BotaoOrdem:
+            Ordena();
+            break;
+        case BotaoSair:
+            core::GravaFormulario(*this);
+            Esconder();
+            break;
+        default:
+            break;
+    }
+    a[0] = Index;
+    Pos(Evento::PoscmdBotoesClick, a);
+}
+
+void FormularioPadrao::ProbaLinha(int& ultimoErro) {
+    if (!rsPrincipal) return;
+    if (!rsPrincipal->move(0)) ultimoErro = UltimoErro();
+    if (!rsPrincipal->edit()) ultimoErro = UltimoErro();
+}
+
+void FormularioPadrao::Navega(int Index) {
+    if (!rsPrincipal) {
+        LerTela();
+        return;
+    }
+    core::objCon().clearErrors();
+    int ultimo = 0;
+    auto tenta = [&](bool ok) {
+        if (!ok) ultimo = UltimoErro();
+    };
+    db::Resultset& rs = *rsPrincipal;
+    switch (Index) {
+        case BotaoPrimeiro:
+            tenta(rs.moveFirst());
+            break;
+        case BotaoAnterior:
+            tenta(rs.movePrevious());
+            if (rs.isBof()) tenta(rs.moveNext());
+            break;
+        case BotaoProximo:
+            tenta(rs.moveNext());
+            if (rs.isEof()) tenta(rs.movePrevious());
+            break;
+        case BotaoUltimo:
+            tenta(rs.moveLast());
+            break;
+        default:
+            break;
+    }
+    ProbaLinha(ultimo);
+    if (ultimo == db::kErrRowChanged) {
+        core::objCon().clearErrors();
+        ui::setMousePointer(ui::Pointer::Hourglass);
+        rs.requery();
+        LerTela();
+        if (meufrmListagem_ && meufrmListagem_->isVisible()) cmdBotoes_Click(BotaoListar);
+        return;
+    }
+    rs.cancelUpdate();
+    core::objCon().clearErrors();
+    LerTela();
+}
+
+QString FormularioPadrao::TextoChaveMensagem() {
+    QStringList partes;
+    for (int f : def_.CamposChave)
+        partes << def_.Campos[f].Rotulo + QStringLiteral(" = ") + TiraFormato(f);
+    return partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void FormularioPadrao::AbreExclusao() {
+    setCaption(def_.NomeForm + QStringLiteral(" (Excluir)"));
+    Rotina_ = Exclui;
+    EscondeListagem();
+    if (Vazio()) {  // nothing to delete: back to browsing
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    core::objCon().clearErrors();
+    int ultimo = 0;
+    ProbaLinha(ultimo);
+    if (ultimo == db::kErrRowChanged) {
+        core::objCon().clearErrors();
+        Mensagem(NaoExisteExcluir + TextoChaveMensagem());
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    rsPrincipal->cancelUpdate();
+    core::objCon().clearErrors();
+}
+
+void FormularioPadrao::TravaTela() {
+    for (auto [i, c] : txtCampos_.items()) c->setEnabled(false);
+    for (auto [i, c] : txtCampos2_.items()) c->setVisible(false);
+    for (auto [i, c] : cmbTabelas_.items()) c->setEnabled(false);
+}
+
+void FormularioPadrao::Cancela() {
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    TravaTela();
+    EscondeIndicadores();
+    timerBusca_.stop();
+    core::objCon().clearErrors();
+    int ultimo = 0;
+    if (rsPrincipal) {
+        if (UltModificado_ != db::kNoBookmark && (Rotina_ == Inclui || Rotina_ == Copia)) {
+            if (!rsPrincipal->setBookmark(UltModificado_)) ultimo = UltimoErro();
+        }
+        if (rsPrincipal->editMode() != db::EditMode::None) rsPrincipal->cancelUpdate();
+        if (!Vazio()) ProbaLinha(ultimo);
+        if (ultimo == db::kErrRowChanged) {
+            core::objCon().clearErrors();
+            rsPrincipal->requery();
+        } else {
+            rsPrincipal->cancelUpdate();
+        }
+    }
+    UltModificado_ = db::kNoBookmark;
+    core::objCon().clearErrors();
+    Rotina_ = Paginacao;
+    ++geracaoEstado_;
+    LerTela();
+    ui::setMousePointer(ui::Pointer::Default);
+    setCaption(def_.NomeForm + (FiltroAtivo ? QStringLiteral(" (Filtro Ativado)") : QString()));
+}
+
+void FormularioPadrao::FechaConfirmacao() {
+    TravaTela();
+    EscondeIndicadores();
+    if (Rotina_ != Filtra)
+        setCaption(def_.NomeForm + (FiltroAtivo ? QStringLiteral(" (Filtro Ativado)") : QString()));
+    Rotina_ = Paginacao;
+    ++geracaoEstado_;
+    LerTela();
+    ui::setMousePointer(ui::Pointer::Default);
+}
+
+void FormularioPadrao::TratadorErro() {
+    ui::setMousePointer(ui::Pointer::Default);
+    Mensagem(core::PegaErro());
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    if (rsPrincipal && rsPrincipal->editMode() != db::EditMode::None) rsPrincipal->cancelUpdate();
+    core::objCon().clearErrors();
+    for (auto [i, c] : txtCampos_.items()) {
+        if (c->isEnabled() && c->isVisible()) {
+            c->setFocus();
+            break;
+        }
+    }
+    ui::setMousePointer(ui::Pointer::Default);
+}
+
+// ---- Confirming delete, include, copy and alter ----
+
+void FormularioPadrao::ConfirmaExclusao() {
+    if (Vazio()) {
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    core::objCon().clearErrors();
+    int ultimo = 0;
+    ProbaLinha(ultimo);
+    if (ultimo == db::kErrRowChanged) {
+        core::objCon().clearErrors();
+        Mensagem(NaoExisteExcluir + TextoChaveMensagem());
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    db::Resultset& rs = *rsPrincipal;
+    rs.cancelUpdate();
+    core::objCon().clearErrors();
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    if (!rs.deleteRow()) {
+        TratadorErro();
+        return;
+    }
+    // On to the next row that still exists; at the end, the last row (or the first).
+    for (qint64 voltas = rs.rowCount() + 1; voltas >= 0; --voltas) {
+        core::objCon().clearErrors();
+        rs.moveNext();
+        if (rs.isEof()) {
+            if (!rs.moveLast()) rs.moveFirst();
+            // The last rows may be gone too (this one, or others meanwhile): back to one that
+            // still exists.
+            while (!rs.isBof() && !rs.isEof()) {
+                int erro = 0;
+                ProbaLinha(erro);
+                if (erro != db::kErrRowChanged && !rs.rowDeleted()) {
+                    rs.cancelUpdate();
+                    break;
+                }
+                core::objCon().clearErrors();
+                rs.movePrevious();
+            }
+            break;
+        }
+        int erro = 0;
+        ProbaLinha(erro);
+        if (erro == db::kErrRowChanged) continue;
+        rs.cancelUpdate();
+        break;
+    }
+    // No row left to stand on: read the rows again, so an empty table shows as empty.
+    if (rs.isBof() || rs.isEof()) rs.requery();
+    core::objCon().clearErrors();
+    ui::setMousePointer(ui::Pointer::Default);
+    FechaConfirmacao();
+}
+
+bool FormularioPadrao::VerificaCampo(int campo) {
+    const Campo& c = def_.Campos[campo];
+    ui::TextBox& caixa = *txtCampos_.at(campo);
+    const QList<int> consultas = def_.ConsultasDoCampo(campo);
+    QWidget* lista = consultas.isEmpty() ? nullptr : cmbTabelas_.at(consultas.first());
+    const QString conteudo = TiraFormato(campo);
+    if (c.Obrigatorio && !core::Preenchido(caixa, conteudo, c.Rotulo, lista)) return false;
+    if (!conteudo.trimmed().isEmpty()) {
+        switch (c.familia) {
+            case Familia::Data:
+                if (!core::DataTeste(caixa, c.Rotulo, lista)) return false;
+                break;
+            case Familia::CGC:
+                if (!core::CGCTeste(caixa, conteudo, c.Rotulo, lista)) return false;
+                break;
+            case Familia::CPF:
+                if (!core::CPFTeste(caixa, conteudo, c.Rotulo, lista)) return false;
+                break;
+            case Familia::CEP:
+                if (!core::CEPTeste(caixa, conteudo, c.Rotulo, lista)) return false;
+                break;
+            default:
+                break;
+        }
+    }
+    if (c.Faixa && !core::NumeroMinMax(caixa, c.Rotulo, c.Faixa->first, c.Faixa->second, lista))
+        return false;
+    if (c.ListaVerificada >= 0) {
+        QWidget* foco = cmbTabelas_.at(c.ListaVerificada);
+        if (!core::PesqLista(caixa, colTabelas_[size_t(c.ListaVerificada)], conteudo, c.Rotulo,
+                             foco))
+            return false;
+    }
+    return true;
+}
+
+QVariant FormularioPadrao::ValorGravado(int campo) {
+    const Campo& c = def_.Campos[campo];
+    const QString texto = txtCampos_.at(campo)->text();
+    switch (c.familia) {
+        case Familia::Inteiro:
+        case Familia::Numero:
+            // An empty number stays Null; a number the operator typed, 0 included, is kept.
+            if (digitou_[size_t(campo)] ? !texto.contains(QRegularExpression(QStringLiteral("\\d")))
+                                        : numeroVazio_[size_t(campo)])
+                return QVariant();
+            return c.familia == Familia::Inteiro ? QVariant(qint64(core::ParaDbl(texto)))
+                                                 : QVariant(core::ParaDbl(texto));
+        case Familia::Data: {
+            if (texto.trimmed().isEmpty()) return QVariant();
+            const QVariant data = core::ParaData(texto);
+            return data.isValid() ? data : QVariant();
+        }
+        default:
+            return texto.isEmpty() ? QVariant() : QVariant(texto);
+    }
+}
+
+bool FormularioPadrao::CampoGravado(int campo) {
+    if (!def_.Campos[campo].Gravar) return false;
+    if (Rotina_ == Inclui || Rotina_ == Copia) return true;
+    return txtCampos_.at(campo)->dataChanged();
+}
+
+bool FormularioPadrao::ChaveExiste(bool& falhou) {
+    falhou = false;
+    QStringList condicoes;
+    QVariantList parametros;
+    for (int f : def_.CamposChave) {
+        const Campo& c = def_.Campos[f];
+        condicoes << c.Coluna + QStringLiteral(" = ?");
+        const QString valor = TiraFormato(f);
+        if (Numerica(c.familia))
+            parametros << QVariant(qint64(core::ParaDbl(valor)));
+        else
+            parametros << QVariant(valor);
+    }
+    const QString sql = QStringLiteral("Select Count(*) As Num From ") + def_.Tabela +
+                        QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" And ")) +
+                        QLatin1Char(' ');
+    if (!core::AbreSS(rsTemporario, sql, parametros)) {
+        falhou = true;
+        return false;
+    }
+    const bool existe = !rsTemporario->isEof() && core::ParaDbl(rsTemporario->value("Num")) > 0;
+    core::FechaRS(rsTemporario);
+    return existe;
+}
+
+bool FormularioPadrao::ChaveAlterada() {
+    if (!rsPrincipal || Vazio()) return false;
+    for (int f : def_.CamposChave) {
+        const Campo& c = def_.Campos[f];
+        const QVariant guardado = rsPrincipal->value(c.Coluna);
+        if (Numerica(c.familia)) {
+            if (core::ParaDbl(TiraFormato(f)) != core::ParaDbl(guardado)) return true;
+        } else if (TiraFormato(f) != core::ParaStr(guardado)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormularioPadrao::ErroChaveDuplicada() const {
+    for (const db::DbError& e : core::objCon().errors()) {
+        if (e.nativeCode == 1555 || e.nativeCode == 2067) return true;  // primary key, unique
+        if (e.description.contains(QStringLiteral("UNIQUE constraint failed"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void FormularioPadrao::ConfirmaGravacao() {
+    for (int i = 0; i < def_.Campos.size(); ++i)
+        if (!VerificaCampo(i)) return;
+    if (!Consiste()) return;
+
+    const bool incluindo = Rotina_ == Inclui || Rotina_ == Copia;
+    if (!def_.CamposChave.isEmpty() && (incluindo || ChaveAlterada())) {
+        bool falhou = false;
+        bool existe = ChaveExiste(falhou);
+        // A key proposed as the highest + 1 is taken again when another workstation took it.
+        if (existe && !falhou && incluindo && def_.estrategia == EstrategiaChave::MaiorMaisUm) {
+            PropoeChave();
+            existe = ChaveExiste(falhou);
+        }
+        // A check that could not run leaves the form as it is, with what was typed.
+        if (falhou) {
+            ui::setMousePointer(ui::Pointer::Default);
+            return;
+        }
+        if (existe) {
+            Mensagem(ChaveTomada + TextoChaveMensagem());
+            return;
+        }
+    }
+    if (Rotina_ == Altera) {
+        core::objCon().clearErrors();
+        int ultimo = 0;
+        ProbaLinha(ultimo);
+        if (ultimo == db::kErrRowChanged || Vazio()) {
+            core::objCon().clearErrors();
+            Mensagem(NaoExisteAlterar + TextoChaveMensagem());
+            cmdBotoes_Click(BotaoCancelar);
+            return;
+        }
+        rsPrincipal->cancelUpdate();
+    }
+    if (!rsPrincipal) {
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+
+    db::Resultset& rs = *rsPrincipal;
+    core::objCon().clearErrors();
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    bool ok = incluindo ? rs.addNew() : (rs.move(0) && rs.edit());
+    for (int i = 0; ok && i < def_.Campos.size(); ++i)
+        if (CampoGravado(i)) ok = rs.setValue(def_.Campos[i].Coluna, ValorGravado(i));
+    ok = ok && rs.update();
+    if (!ok) {
+        // The key check and the write are separate steps: the database has the last word.
+        if (ErroChaveDuplicada()) {
+            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+            core::objCon().clearErrors();
+            ui::setMousePointer(ui::Pointer::Default);
+            Mensagem(ChaveTomada + TextoChaveMensagem());
+            return;
+        }
+        TratadorErro();
+        return;
+    }
+    rs.setBookmark(rs.lastModified());
+    if (incluindo) UltModificado_ = rs.lastModified();
+    FechaConfirmacao();
+}
+
+// ---- Filter, list, print, order ----
+
+void FormularioPadrao::ConfirmaFiltro() {
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    FiltroAtivo = false;
+    OrdemEscolhida_ = QLatin1Char(' ') + OrdemEscolhidaTemp_.trimmed();
+    OrdemEscCrystal_ = OrdemEscCrystalTemp_;
+    const QString query = CriaQuery();
+    if (!AbrePrincipal(query)) {
+        Esconder();
+        ui::setMousePointer(ui::Pointer::Default);
+        return;
+    }
+    setCaption(LegendaFiltro());
+    if (!Vazio()) rsPrincipal->moveFirst();
+    FechaConfirmacao();
+}
+
+QString FormularioPadrao::LegendaFiltro() const {
+    const QString palavra =
+        FiltroAtivo ? QStringLiteral("Filtro Ativado - ") : QStringLiteral("Filtro Desligado - ");
+    if (Vazio())
+        return def_.NomeForm + QStringLiteral(" (") + palavra +
+               QStringLiteral("Nenhum registro foi selecionado) ");
+    const qint64 n = rsPrincipal->rowCount();
+    return def_.NomeForm + QStringLiteral(" (") + palavra + QString::number(n) +
+           (n < 2 ? QStringLiteral(" registro selecionado)")
+                  : QStringLiteral(" registros selecionados)"));
+}
+
+QString FormularioPadrao::CriaQuery() {
+    if (Antes(Evento::AntesCriaQuery)) return {};
+    ui::setMousePointer(ui::Pointer::Hourglass);
+    FiltroAtivo = false;
+    QueryDoCrystal_.clear();
+    MontadorFiltro filtro(def_.TabelaRelatorio());
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        auto& salvo = Filtros_[size_t(i)];
+        salvo = {};
+        if (!c.Filtravel) continue;
+        const TipoFiltro tipo = c.familia == Familia::Inteiro  ? TipoFiltro::Inteiro
+                                : c.familia == Familia::Numero ? TipoFiltro::Numero
+                                : c.familia == Familia::Data   ? TipoFiltro::Data
+                                                               : TipoFiltro::Texto;
+        const bool numero = tipo == TipoFiltro::Inteiro || tipo == TipoFiltro::Numero;
+        auto caixa = [&](bool segunda, LadoFiltro lado) {
+            const QString teste = segunda ? TiraFormato2(i, tipo != TipoFiltro::Texto)
+                                          : TiraFormato(i, tipo != TipoFiltro::Texto);
+            if (teste.trimmed().isEmpty()) return;
+            FiltroAtivo = true;
+            salvo[segunda ? 1 : 0] = teste;
+            QString valor = teste;
+            if (teste != QStringLiteral("-") && numero)
+                valor = segunda ? TiraFormato2(i) : TiraFormato(i);
+            filtro.Adiciona(c.Coluna, tipo, lado, valor);
+        };
+        caixa(false, c.Intervalo ? LadoFiltro::Inicial : LadoFiltro::Unico);
+        if (c.Intervalo && txtCampos2_.at(i)) caixa(true, LadoFiltro::Final);
+    }
+    QString query = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
+    const QString ligacao = CondicaoLigacao();
+    if (filtro.Ativo()) {
+        query += QStringLiteral(" Where ") +
+                 (ligacao.isEmpty() ? QString() : ligacao + QStringLiteral(" And ")) +
+                 filtro.Condicao();
+        QueryDoCrystal_ = filtro.Formula();
+    } else if (!ligacao.isEmpty()) {
+        query += QStringLiteral(" Where ") + ligacao;
+    }
+    query += OrdemEscolhida_;
+    Pos(Evento::PosCriaQuery);
+    return query;
+}
+
+void FormularioPadrao::Listar() {
+    if (Antes(Evento::AntesListar)) return;
+    core::ListaCampos lista;
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        core::CampoLista l;
+        l.Coluna = c.Coluna;
+        l.Descricao =
+            c.DescricaoLista.isEmpty() ? QStringLiteral("||") + c.Rotulo : c.DescricaoLista;
+        if (!c.FormatoLista.isEmpty())
+            l.Formato = c.FormatoLista;
+        else if (c.SomenteConsulta)
+            l.Formato = QStringLiteral("\\");
+        else if (Numerica(c.familia))
+            l.Formato = QLatin1Char('>') + c.MascaraExibicao;
+        else
+            l.Formato = QStringLiteral("<");
+        l.PrimeiroCombo = qint16(c.PrimeiroCombo);
+        l.SegundoCombo = qint16(c.SegundoCombo);
+        l.Direito = DireitosCampos_[size_t(i)][1];
+        lista << l;
+    }
+    if (!meufrmListagem_) meufrmListagem_ = new core::frmListagem(area_);
+    meufrmListagem_->CriaLista(caption(), *this, rsPrincipal.get(), lista);
+    meufrmListagem_->setFormState(Normal);
+    meufrmListagem_->showForm();
+    meufrmListagem_->setFocus();
+    Pos(Evento::PosListar);
+}
+
+void FormularioPadrao::Imprime() {
+    auto aspas = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
+    const core::ListaRelatorio formulas{
+        {QStringLiteral("EMPRESA"), aspas(core::gEmpresa)},
+        {QStringLiteral("SISTEMA"), aspas(core::gTitulo)},
+        {QStringLiteral("FILTRO"), MontadorFiltro::TextoFiltro(QueryDoCrystal_)},
+        {QStringLiteral("NOMERELATORIO"), aspas(def_.NomeForm)},
+        {QString(), QString()},
+    };
+    if (!relatorio_) relatorio_ = new core::frmCallRelat(area_);
+    relatorio_->Exibir(def_.NomeRPT + QStringLiteral(".RPT"), QueryDoCrystal_, false,
+                       core::ListaDeTabela(OrdemEscCrystal_), formulas);
+}
+
+void FormularioPadrao::Ordena() {
+    core::frmOrdem& ordem = core::frmOrdem::Compartilhado();
+    ordem.Exibir(def_.EspecificacaoOrdem(), OrdemEscolhidaTemp_, def_.TabelaRelatorio());
+    OrdemEscolhidaTemp_ = ordem.TextoOrdem();
+    OrdemEscCrystalTemp_ = ordem.TextoCrystal();
+}
+
+// ---- Entering the edit states ----
+
+QWidget* FormularioPadrao::AlvoFoco(int campo) const {
+    const Campo& c = def_.Campos[campo];
+    if (c.SomenteConsulta) {
+        const QList<int> consultas = def_.ConsultasDoCampo(campo);
+        return consultas.isEmpty() ? nullptr : cmbTabelas_.at(consultas.first());
+    }
+    return txtCampos_.at(campo);
+}
+
+void FormularioPadrao::AplicaFocoInicial(qint32 limite, bool somenteVisivel, bool semChave) {
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        if (semChave && def_.CamposChave.contains(i)) continue;
+        if (DireitosCampos_[size_t(i)][1] <= limite) continue;
+        QWidget* alvo = AlvoFoco(i);
+        if (!alvo) continue;
+        if (somenteVisivel && !alvo->isVisible()) return;
+        alvo->setFocus();
+        return;
+    }
+}
+
+void FormularioPadrao::HabilitaCampo(int campo, bool habilitar, bool comIntervalo) {
+    const Campo& c = def_.Campos[campo];
+    if (!c.SomenteConsulta) txtCampos_.at(campo)->setEnabled(habilitar);
+    for (int k : def_.ConsultasDoCampo(campo)) cmbTabelas_.at(k)->setEnabled(habilitar);
+    if (auto* faixa = txtCampos2_.at(campo)) {
+        faixa->setVisible(habilitar && comIntervalo);
+        faixa->setEnabled(habilitar && comIntervalo);
+    }
+}
+
+void FormularioPadrao::PropoeChave() {
+    // A child's rows belong to the caller's row: its key fields take the caller's keys.
+    if (formChamador_)
+        for (int n = 0; n < def_.CamposLigacao.size(); ++n)
+            DefineTexto(def_.CamposLigacao[n], formChamador_->PegaChave(n).value_or(QString()));
+    int chave = -1;
+    for (int f : def_.CamposChave)
+        if (!def_.CamposLigacao.contains(f)) {
+            chave = f;
+            break;
+        }
+    if (chave < 0) return;
+    switch (def_.estrategia) {
+        case EstrategiaChave::Servidor:
+            DefineTexto(chave, QString::number(core::PegaNovoId(def_.Contador, 1)));
+            break;
+        case EstrategiaChave::MaiorMaisUm: {
+            const Campo& c = def_.Campos[chave];
+            QString sql = QStringLiteral("Select Max(") + c.Coluna +
+                          QStringLiteral(") + 1 As Num From ") + def_.Tabela;
+            const QString ligacao = CondicaoLigacao();
+            if (!ligacao.isEmpty()) sql += QStringLiteral(" Where ") + ligacao + QLatin1Char(' ');
+            QString texto;
+            if (core::AbreSS(rsTemporario, sql)) {
+                if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value("Num"));
+                core::FechaRS(rsTemporario);
+            }
+            DefineTexto(chave, texto);
+            if (core::ParaDbl(TiraFormato(chave)) == 0) DefineTexto(chave, QStringLiteral("1"));
+            break;
+        }
+        case EstrategiaChave::ChavePai:
+            break;
+        case EstrategiaChave::Digitada:
+            DefineTexto(chave, QString());
+            break;
+    }
+}
+
+QString FormularioPadrao::CondicaoLigacao() {
+    if (!formChamador_ || def_.CamposLigacao.isEmpty()) return {};
+    QStringList partes;
+    for (int n = 0; n < def_.CamposLigacao.size(); ++n) {
+        const Campo& c = def_.Campos[def_.CamposLigacao[n]];
+        const QString valor = formChamador_->PegaChave(n).value_or(QString());
+        if (Numerica(c.familia))
+            partes << c.Coluna + QStringLiteral(" = ") +
+                          platform::db::sqlNumber(core::ParaDbl(valor));
+        else
+            partes << c.Coluna + QStringLiteral(" = ") + platform::db::sqlText(valor);
+    }
+    return partes.join(QStringLiteral(" And "));
+}
+
+void FormularioPadrao::LimpaCampos() {
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        if (def_.CamposChave.contains(i) || def_.CamposLigacao.contains(i)) continue;
+        DefineTexto(i, Numerica(def_.Campos[i].familia) ? QStringLiteral("0") : QString());
+    }
+}
+
+void FormularioPadrao::Incluir() {
+    if (Antes(Evento::AntesIncluir)) return;
+    setCaption(def_.NomeForm + QStringLiteral(" (Incluir)"));
+    Rotina_ = Inclui;
+    ++geracaoEstado_;
+    EscondeListagem();
+    PropoeChave();
+    LimpaCampos();
+    for (int i = 0; i < def_.Campos.size(); ++i)
+        if (DireitosCampos_[size_t(i)][1] > AcessoParaLeitura && !def_.CamposLigacao.contains(i))
+            HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, false);
+    MostraIndicadores();
+    Pos(Evento::PosIncluir);
+}
+
+void FormularioPadrao::Copiar() {
+    if (Antes(Evento::AntesCopiar)) return;
+    setCaption(def_.NomeForm + QStringLiteral(" (Copiar)"));
+    Rotina_ = Copia;
+    ++geracaoEstado_;
+    EscondeListagem();
+    for (int i = 0; i < def_.Campos.size(); ++i)
+        if (DireitosCampos_[size_t(i)][1] > AcessoParaLeitura && !def_.CamposLigacao.contains(i))
+            HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, false);
+    MostraIndicadores();
+    Pos(Evento::PosCopiar);
+}
+
+void FormularioPadrao::Alterar() {
+    if (Antes(Evento::AntesAlterar)) return;
+    setCaption(def_.NomeForm + QStringLiteral(" (Alterar)"));
+    Rotina_ = Altera;
+    ++geracaoEstado_;
+    EscondeListagem();
+    if (Vazio()) {  // no row to alter
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    core::objCon().clearErrors();
+    int ultimo = 0;
+    ProbaLinha(ultimo);
+    if (ultimo == db::kErrRowChanged) {
+        core::objCon().clearErrors();
+        Mensagem(NaoExisteAlterar + TextoChaveMensagem());
+        cmdBotoes_Click(BotaoCancelar);
+        return;
+    }
+    rsPrincipal->cancelUpdate();
+    core::objCon().clearErrors();
+    for (int i = 0; i < def_.Campos.size(); ++i)
+        if (!def_.CamposChave.contains(i) && DireitosCampos_[size_t(i)][1] > AcessoParaLeitura)
+            HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, true);
+    MostraIndicadores();
+    Pos(Evento::PosAlterar);
+}
+
+void FormularioPadrao::Limpar() {
+    if (Antes(Evento::AntesLimpar)) return;
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        const QString vazio = Numerica(c.familia)
+                                  ? core::FormatNro(0.0, c.MascaraExibicao, c.TamanhoNumero, false)
+                                  : QString();
+        DefineTexto(i, vazio);
+        if (auto* faixa = txtCampos2_.at(i)) faixa->setText(vazio);
+        Filtros_[size_t(i)] = {};
+    }
+    AplicaFocoInicial(AcessoNegado, false, false);
+    Pos(Evento::PosLimpar);
+}
+
+void FormularioPadrao::Filtrar() {
+    if (Antes(Evento::AntesFiltrar)) return;
+    setCaption(def_.NomeForm + QStringLiteral(" (Filtrar)"));
+    EscondeListagem();
+    OrdemEscolhidaTemp_ = OrdemEscolhida_;
+    OrdemEscCrystalTemp_ = OrdemEscCrystal_;
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        const auto& salvo = Filtros_[size_t(i)];
+        if (Numerica(c.familia)) {
+            DefineTexto(i, core::FormatNro(salvo[0], c.MascaraExibicao, c.TamanhoNumero, true));
+            if (auto* faixa = txtCampos2_.at(i))
+                faixa->setText(core::FormatNro(salvo[1], c.MascaraExibicao, c.TamanhoNumero, true));
+        } else {
+            DefineTexto(i, salvo[0]);
+            if (auto* faixa = txtCampos2_.at(i)) faixa->setText(salvo[1]);
+        }
+    }
+    for (int i = 0; i < def_.Campos.size(); ++i)
+        if (DireitosCampos_[size_t(i)][1] > AcessoNegado) HabilitaCampo(i, true, true);
+    AplicaFocoInicial(AcessoNegado, true, false);
+    Pos(Evento::PosFiltrar);
+}
+
+}  // namespace forms

@@ -1,0 +1,214 @@
+// The engine on a form of its own: a child form whose rows belong to the calling form's row,
+// with its key as the highest + 1 within the parent, and an optional number column.
+#include <QTest>
+
+#include "core/modDireitos.h"
+#include "forms/pattern/FormularioPadrao.h"
+#include "platform/db/Resultset.h"
+#include "support/CoreFixture.h"
+#include "support/FormDriver.h"
+
+using namespace forms;
+namespace MsgAnswer = platform::ui::MsgAnswer;
+
+namespace {
+
+Campo Numero(const char* coluna, const char* rotulo, double esquerda, double topo) {
+    Campo c;
+    c.Coluna = coluna;
+    c.Titulo = QString(rotulo) + ":";
+    c.Rotulo = rotulo;
+    c.familia = Familia::Inteiro;
+    c.Tamanho = 5;
+    c.MascaraEdicao = "#####";
+    c.MascaraExibicao = "####0";
+    c.TamanhoNumero = 5;
+    c.PosCampo = {esquerda, topo, 600};
+    return c;
+}
+
+DefinicaoFormulario DefinicaoItens() {
+    DefinicaoFormulario d;
+    d.NomeForm = "Itens";
+    d.NomeObjeto = "frmItens";
+    d.Tabela = "Item";
+    d.IDRotina = 29;
+    d.Altura = 4000;
+    d.Largura = 8000;
+    d.PainelCampos = {0, 0, 7000, 2000};
+    d.CamposChave = {0, 1};
+    d.CamposLigacao = {0};
+    d.estrategia = EstrategiaChave::MaiorMaisUm;
+    d.Campos << Numero("IdPai", "Pai", 1500, 50) << Numero("IdItem", "Item", 1500, 400)
+             << Numero("Qtd", "Quantidade", 1500, 750);
+    d.Campos[1].Faixa = std::make_pair(1.0, 99999.0);
+    Campo nome;
+    nome.Coluna = "Descricao";
+    nome.Titulo = "Descrição:";
+    nome.Rotulo = "Descrição";
+    nome.Obrigatorio = true;
+    nome.PosCampo = {1500, 1100, 3000};
+    d.Campos << nome;
+    return d;
+}
+
+class Pai : public FormularioCadastro {
+public:
+    platform::db::Resultset* ResultadoPrincipal() override { return nullptr; }
+    std::optional<QString> PegaChave(int Index) override {
+        return Index == 0 ? std::optional<QString>(chave) : std::optional<QString>(QString());
+    }
+    QString chave = "7";
+};
+
+class Itens : public FormularioPadrao {
+public:
+    Itens() : FormularioPadrao(DefinicaoItens()) {}
+    QString consultaFiltro;  // replaces the filter's query when set
+
+    QString CriaQuery() override {
+        const QString q = FormularioPadrao::CriaQuery();
+        return consultaFiltro.isEmpty() ? q : consultaFiltro;
+    }
+};
+
+class PadraoTest : public testsupport::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        exec(
+            "CREATE TABLE Item (IdPai INTEGER NOT NULL, IdItem INTEGER NOT NULL, Qtd INTEGER, "
+            "Descricao VARCHAR(30), PRIMARY KEY (IdPai, IdItem))");
+        exec("INSERT INTO Item VALUES (7, 1, 5, 'um'), (7, 2, NULL, 'dois'), (8, 9, 1, 'outro')");
+        exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (1, 'ana', 'Ana')");
+        exec("INSERT INTO GrupoxUsuario VALUES (1, 1, '2099-12-31')");
+        core::IDUsuario = 1;
+        core::Direitos = {core::Direito{}};
+        core::CacheDireitos = {};
+        ASSERT_TRUE(core::LoadDireitos(1, 30));
+        form = std::make_unique<Itens>();
+        form->setDeleteOnUnload(false);
+    }
+    void TearDown() override {
+        form.reset();
+        testsupport::flushDeferredDeletes();
+        CoreTest::TearDown();
+    }
+    QVariant Valor(const QString& sql) {
+        auto rs = con.openResultset(sql, platform::db::CursorType::ForwardOnly,
+                                    platform::db::LockType::ReadOnly, 0, {});
+        return rs && !rs->isEof() ? rs->value(0) : QVariant();
+    }
+    platform::ui::TextBox& txt(int i) { return *form->txtCampos(i); }
+
+    Pai pai;
+    std::unique_ptr<Itens> form;
+};
+
+}  // namespace
+
+TEST_F(PadraoTest, ChildShowsTheCallersRowsAndTakesItsKey) {
+    form->Exibir(&pai);
+    EXPECT_EQ(form->ResultadoPrincipal()->rowCount(), 2);
+    form->cmdBotoes_Click(BotaoIncluir);
+    EXPECT_EQ(txt(0).text(), "7");
+    EXPECT_FALSE(txt(0).isEnabled());  // the caller's key is never typed
+    EXPECT_EQ(txt(1).text(), "3");     // highest + 1 within the caller's rows
+    form->AtribuiCampo(3, "três");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(Valor("SELECT Descricao FROM Item WHERE IdPai = 7 AND IdItem = 3").toString(),
+              "três");
+}
+
+// A number the operator typed as 0 is written as 0; a number left empty stays Null.
+TEST_F(PadraoTest, ZeroTypedIsKeptAndEmptyIsNull) {
+    form->Exibir(&pai);
+    testsupport::showActive(*form);
+    form->cmdBotoes_Click(BotaoIncluir);
+    testsupport::type(txt(2), "0");
+    testsupport::tabOut(txt(2));
+    form->AtribuiCampo(3, "zero");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(Valor("SELECT typeof(Qtd) || ':' || Qtd FROM Item WHERE IdItem = 3").toString(),
+              "integer:0");
+
+    form->cmdBotoes_Click(BotaoIncluir);
+    form->AtribuiCampo(3, "vazio");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(Valor("SELECT typeof(Qtd) FROM Item WHERE IdItem = 4").toString(), "null");
+
+    // Altering another field leaves a stored 0 alone, even after the field was visited.
+    form->cmdBotoes_Click(BotaoPrimeiro);
+    while (form->PegaCampo(1) != "3") form->cmdBotoes_Click(BotaoProximo);
+    form->cmdBotoes_Click(BotaoAlterar);
+    txt(2).setFocus();
+    testsupport::tabOut(txt(2));
+    form->AtribuiCampo(3, "zero alterado");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(Valor("SELECT typeof(Qtd) || ':' || Qtd FROM Item WHERE IdItem = 3").toString(),
+              "integer:0");
+}
+
+// A key taken by another workstation between the proposal and the confirm is taken again.
+TEST_F(PadraoTest, HighestPlusOneIsRetakenAtConfirm) {
+    form->Exibir(&pai);
+    form->cmdBotoes_Click(BotaoIncluir);
+    ASSERT_EQ(txt(1).text(), "3");
+    otherConnection().execute("INSERT INTO Item VALUES (7, 3, 1, 'deles')");
+    form->AtribuiCampo(3, "meu");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(form->Rotina(), Paginacao);
+    EXPECT_EQ(Valor("SELECT Descricao FROM Item WHERE IdPai = 7 AND IdItem = 4").toString(), "meu");
+    EXPECT_EQ(Valor("SELECT Descricao FROM Item WHERE IdPai = 7 AND IdItem = 3").toString(),
+              "deles");
+}
+
+// A query the database refuses leaves the form hidden and usable: nothing crashes and the next
+// showing opens the rows again.
+TEST_F(PadraoTest, FailedQueriesLeaveTheFormUsable) {
+    form->Exibir(&pai);
+    form->cmdBotoes_Click(BotaoFiltrar);
+    form->consultaFiltro = "Select * From TabelaQueNaoExiste";
+    dialogs.answerMessage(MsgAnswer::Ok);
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Rotina(), Paginacao);
+    EXPECT_EQ(form->ResultadoPrincipal(), nullptr);
+    for (int b :
+         {BotaoPrimeiro, BotaoProximo, BotaoCancelar, BotaoExcluir, BotaoAlterar, BotaoConfirmar})
+        form->cmdBotoes_Click(b);
+    form->LerTela();
+    EXPECT_EQ(form->Rotina(), Paginacao);
+
+    form->consultaFiltro.clear();
+    exec("ALTER TABLE Item RENAME TO ItemVelho");
+    dialogs.answerMessage(MsgAnswer::Ok);
+    form->Exibir(&pai);
+    EXPECT_FALSE(form->isVisible());
+    exec("ALTER TABLE ItemVelho RENAME TO Item");
+    form->Exibir(&pai);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ResultadoPrincipal()->rowCount(), 2);
+}
+
+// Notifications: a cancelled "Antes" stops the step and its "Pos"; a listener may change the
+// action of a click.
+TEST_F(PadraoTest, NotificationsCancelAndRedirect) {
+    form->Exibir(&pai);
+    QList<Evento> vistos;
+    form->DefineOuvinte([&](Evento e, QVariantList& a, bool& cancela) {
+        vistos << e;
+        if (e == Evento::AntesIncluir) cancela = true;
+        if (e == Evento::AntescmdBotoesClick && a[0].toInt() == BotaoExcluir) a[0] = BotaoUltimo;
+    });
+    form->cmdBotoes_Click(BotaoIncluir);
+    EXPECT_EQ(form->Rotina(), Paginacao);
+    EXPECT_TRUE(form->cmdBotoes(BotaoConfirmar)->isEnabled());  // the toolbar already switched
+    EXPECT_TRUE(vistos.contains(Evento::AntesIncluir));
+    EXPECT_FALSE(vistos.contains(Evento::PosIncluir));
+    EXPECT_EQ(form->caption(), "Itens");
+    form->cmdBotoes_Click(BotaoCancelar);
+    form->cmdBotoes_Click(BotaoExcluir);  // turned into "last"
+    EXPECT_EQ(form->Rotina(), Paginacao);
+    EXPECT_EQ(form->PegaCampo(1), "2");
+}
