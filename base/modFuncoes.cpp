@@ -27,7 +27,6 @@ core::PerfilRotinas CriaPerfil() {
     core::PerfilRotinas perfil;
     perfil.Mensagem = MensagemBiblioteca;
     perfil.IconeAviso = Nada_i;
-    perfil.FechadaProssegue = true;
     perfil.PegaErro = PegaErroBiblioteca;
     perfil.PastaIni = platform::settings::programFolder;
     perfil.NomeIni = QLatin1String(NomeBiblioteca) + QStringLiteral("CTRL.INI");

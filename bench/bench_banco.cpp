@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
 #include "core/Globals.h"
 #include "core/modDireitos.h"
 #include "database/Bootstrap.h"
@@ -74,24 +75,6 @@ void FormOpenAndLast(benchmark::State& state) {
 BENCHMARK(RawKeysetLast)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(FormOpenAndLast)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (!times_.count("FormOpenAndLast") || !times_.count("RawKeysetLast")) return;
-        const double r = times_["FormOpenAndLast"] / times_["RawKeysetLast"];
-        std::printf("form open + last %10.1f ms   raw keyset open + last %10.1f ms   ratio %.2f\n",
-                    times_["FormOpenAndLast"], times_["RawKeysetLast"], r);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +83,7 @@ int main(int argc, char** argv) {
     platform::ui::ScopedDialogScript dialogos;  // a message would otherwise wait for a person
     benchmark::Initialize(&argc, argv);
     db();
-    RatioReporter reporter;
+    RatioReporter reporter({RatioReporter::Razao{"FormOpenAndLast", "RawKeysetLast"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

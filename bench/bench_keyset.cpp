@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
 
@@ -31,8 +32,9 @@ struct Database {
         con.open(path);  // registers the collation the table is declared with
         con.execute(kCreate);
         con.beginTrans();
-        con.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                    "INSERT INTO Grande SELECT i, 'Cooperado ' || i, i * 1.25, '2026-01-01', 'A' FROM n");
+        con.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+            "INSERT INTO Grande SELECT i, 'Cooperado ' || i, i * 1.25, '2026-01-01', 'A' FROM n");
         con.commitTrans();
     }
 };
@@ -143,7 +145,8 @@ void RawReadUpdates(benchmark::State& state) {
             sqlite3_bind_int64(read, 1, id);
             if (sqlite3_step(read) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(read); ++c)
-                    bytes += sqlite3_column_bytes(read, c) + (sqlite3_column_text(read, c) != nullptr);
+                    bytes +=
+                        sqlite3_column_bytes(read, c) + (sqlite3_column_text(read, c) != nullptr);
             sqlite3_reset(read);
             sqlite3_bind_double(write, 1, ++value);
             sqlite3_bind_int64(write, 2, id);
@@ -165,38 +168,15 @@ BENCHMARK(RawUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(RawReadUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(KeysetUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// Prints each keyset figure beside its raw twin, with the ratio and the goal.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("KeysetOpen", "RawKeyScan", 1.5);
-        ratio("KeysetUpdates", "RawUpdates", 2.0);
-        ratio("KeysetUpdates", "RawReadUpdates", 2.0);
-    }
-
-private:
-    void ratio(const std::string& ours, const std::string& raw, double goal) {
-        if (!times_.count(ours) || !times_.count(raw)) return;
-        const double r = times_[ours] / times_[raw];
-        std::printf("%-14s %10.1f ms   %-11s %10.1f ms   ratio %.2f (goal <= %.1f) %s\n",
-                    ours.c_str(), times_[ours], raw.c_str(), times_[raw], r, goal,
-                    r <= goal ? "ok" : "ABOVE GOAL");
-    }
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     db();
-    RatioReporter reporter;
+    RatioReporter reporter({{"KeysetOpen", "RawKeyScan", 1.5},
+                            {"KeysetUpdates", "RawUpdates", 2.0},
+                            {"KeysetUpdates", "RawReadUpdates", 2.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

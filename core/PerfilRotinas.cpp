@@ -21,7 +21,6 @@ PerfilRotinas CriaPerfilPrincipal() {
     PerfilRotinas perfil;
     perfil.Mensagem = MensagemPrincipal;
     perfil.IconeAviso = 48;
-    perfil.FechadaProssegue = false;
     perfil.PegaErro = PegaErroPrincipal;
     perfil.PastaIni = platform::settings::programFolder;
     perfil.NomeIni = NomeProduto() + QStringLiteral("CTRL.INI");

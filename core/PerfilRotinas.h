@@ -21,9 +21,6 @@ struct PerfilRotinas {
     int (*Mensagem)(const QString& texto, int estilo) = nullptr;
     // Icon of the plain messages of the checks and the list fillers (0 none, 48 exclamation).
     int IconeAviso = 48;
-    // Whether a check-digit question closed without an answer goes on, as a Yes does. No always
-    // stops.
-    bool FechadaProssegue = false;
     // The text of the pending database errors, or of the run-time error given when there are
     // none; the error list is cleared.
     QString (*PegaErro)(int numeroErro, const QString& descricaoErro) = nullptr;

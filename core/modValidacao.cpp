@@ -32,13 +32,12 @@ bool falha(const PerfilRotinas& perfil, QWidget& objTXT, const QString& mensagem
     return false;
 }
 
-// "Sim" goes on, "Não" stops on the field; a box closed without an answer goes on only where
-// the profile's box can be closed that way.
+// "Sim" goes on; "Não", and a box closed without an answer, stop on the field: only a Yes
+// accepts a number whose check digit does not fit.
 bool prossegue(const PerfilRotinas& perfil, QWidget& objTXT, const QString& mensagem,
                QWidget* objFoco) {
     const int resposta = perfil.Mensagem(mensagem, int{MsgIcon::Question} | MsgButtons::YesNo);
-    if (resposta == MsgAnswer::Yes || (perfil.FechadaProssegue && resposta != MsgAnswer::No))
-        return true;
+    if (resposta == MsgAnswer::Yes) return true;
     aplicaFoco(objTXT, objFoco);
     return false;
 }

@@ -300,9 +300,6 @@ TEST_F(ConexaoTest, PostalCodesNeedEightCharactersAndComeAsStored) {
 TEST_F(ConexaoTest, EmployeeLookUpsGiveMinusOneWhenThereIsNothing) {
     platform::ui::TextBox sql;
     ASSERT_TRUE(conexao.Conecta("CONFIG.CFG", app, &sql).has_value());
-    exec(
-        "CREATE TABLE Contratado (CodEstabelecimento INTEGER, CodContratado INTEGER, "
-        "CodCentroCusto VARCHAR(10), CodFuncao VARCHAR(10))");
     exec("INSERT INTO Contratado VALUES (1, 10, 'CC01', 'F9'), (1, 11, NULL, NULL)");
     EXPECT_EQ(conexao.PegaCC(1, 10), "CC01");
     EXPECT_EQ(conexao.PegaFuncao("1", " 10"), "F9");

@@ -220,14 +220,14 @@ const QString CGCPrimeiroErrado = "11.222.333/0001-91";
 TEST_F(PerfisTest, CheckDigitQuestionClosedWithoutAnswer) {
     ui::TextBox campo;
     campo.setText(CGCPrimeiroErrado);
-    // The library's box closed without a button (answer 0) goes on and accepts the number.
+    // The library's box closed without a button (answer 0) is no "Yes": the number is refused.
     CaixaVista vista;
     dialogos.answerModal(RespondeCaixa(RespostaMsgBox::Nenhuma, &vista), "primeiro dígito");
-    EXPECT_TRUE(Funcoes::CGCTeste(campo, {}, "CNPJ"));
+    EXPECT_FALSE(Funcoes::CGCTeste(campo, {}, "CNPJ"));
     EXPECT_EQ(vista.icone, nelmara::vbQuestao);
     EXPECT_EQ(vista.botoes, 2);
 
-    // The main program's rule stops there; its own box never answers 0, so a box that does
+    // The main program's rule is the same; its own box never answers 0, so a box that does
     // stands in for it.
     core::PerfilRotinas principal = core::PerfilPrincipal();
     principal.Mensagem = [](const QString&, int) { return 0; };
