@@ -2,6 +2,8 @@
 
 #include "core/RecursosPrincipal.h"
 #include "forms/pattern/frmCADBanco.h"
+#include "forms/system/frmContador.h"
+#include "forms/system/frmMenu.h"
 #include "shell/modMenu.h"
 
 namespace shell {
@@ -28,6 +30,8 @@ FabricaFormulario FormularioPadrao() {
 
 void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
+    RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
+    RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
 }
 
 }  // namespace shell

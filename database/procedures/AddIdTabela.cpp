@@ -1,6 +1,5 @@
 // The key server: hands out the next key of a named counter of table Contador.
 #include "database/procedures/Procedures.h"
-
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
 
@@ -8,6 +7,52 @@ namespace database::procedures {
 
 using platform::db::Connection;
 using platform::db::ProcedureResult;
+
+namespace {
+
+// The key columns each counter numbers. A counter can be set back by hand (the counter form
+// refuses it, another tool may not); the server then skips the keys these columns already
+// hold. Tables that do not exist yet are passed over.
+struct Chave {
+    const char* contador;
+    const char* tabela;
+    const char* coluna;
+};
+constexpr Chave ChavesServidas[] = {
+    // One id space shared by all parties.
+    {"Terceiro", "CADBanco", "IdBanco"},
+    {"Terceiro", "CADCooperado", "IdCooperado"},
+    {"Terceiro", "CADCliente", "IdCliente"},
+    {"Terceiro", "CADPosto", "IdPosto"},
+    {"Terceiro", "CADFornecedor", "IdFornecedor"},
+    {"CadClienteCentroCusto", "CadClienteCentroCusto", "IdCentroCusto"},
+    {"Passageiro", "Passageiro", "IdPassageiro"},
+    {"CadVeiculoCooperado", "CADVeiculoCooperado", "IdVeiculo"},
+    {"ProtocoloCaptacao", "ProtocoloCaptacao", "IdProtocoloCaptacao"},
+    {"CaptacaoMorvian", "CaptacaoMorvian", "IdCaptacao"},
+    {"CadFinanceiro", "CADFinanceiro", "IdDocFinanceiro"},
+    {"CadFinanceiroLancamentos", "CADFinanceiroLancamentos", "IDLanctoFinanceiro"},
+    {"CadOperacao", "CADOperacao", "IdOperacao"},
+};
+
+// The highest key the counter's tables hold (0 when none); false when a query failed.
+bool MaiorChaveUsada(Connection& con, const QString& counter, qint64& maior) {
+    maior = 0;
+    for (const Chave& c : ChavesServidas) {
+        if (counter.compare(QLatin1String(c.contador), Qt::CaseInsensitive) != 0) continue;
+        const QString tabela = QString::fromLatin1(c.tabela);
+        auto existe = con.openResultset(QStringLiteral("SELECT OBJECT_ID('%1')").arg(tabela));
+        if (!existe) return false;
+        if (existe->isEof() || existe->value(0).isNull()) continue;
+        auto rs = con.openResultset(
+            QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString::fromLatin1(c.coluna), tabela));
+        if (!rs) return false;
+        if (!rs->isEof()) maior = qMax(maior, rs->value(0).toLongLong());
+    }
+    return true;
+}
+
+}  // namespace
 
 // AddIdTabela 'counter', count: reserves count keys and returns the first of them. It runs in a
 // transaction that holds the database's write lock from its start, so two workstations asking
@@ -22,8 +67,8 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
     bool okCount = true;
     const qint64 count = args.size() > 1 ? args.at(1).toLongLong(&okCount) : 1;
     if (!okCount || count < 1) {
-        con.addError({platform::db::kErrGeneral,
-                      QStringLiteral("AddIdTabela: quantidade inválida."), 0});
+        con.addError(
+            {platform::db::kErrGeneral, QStringLiteral("AddIdTabela: quantidade inválida."), 0});
         return false;
     }
     qint64 changed = 0;
@@ -39,8 +84,18 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
                                 platform::db::CursorType::ForwardOnly,
                                 platform::db::LockType::ReadOnly, 0, {counter});
     if (!rs) return false;
+    qint64 first = rs->value(0).toLongLong() - count + 1;
+    // Never a key that a row already has: the block starts past the highest one used.
+    qint64 used = 0;
+    if (!MaiorChaveUsada(con, counter, used)) return false;
+    if (first <= used) {
+        first = used + 1;
+        if (!con.execute(QStringLiteral("UPDATE Contador SET Contador = ? WHERE Tabela = ?"),
+                         {first + count - 1, counter}))
+            return false;
+    }
     result.columns = {QStringLiteral("NovoId")};
-    result.rows.append({QVariant(rs->value(0).toLongLong() - count + 1)});
+    result.rows.append({QVariant(first)});
     return true;
 }
 

@@ -14,6 +14,10 @@ namespace forms {
 // How a field filters keys, looks while edited and shown, and is read back.
 enum class Familia { Nenhuma, Carac, CaracMai, Inteiro, Numero, Data, CEP, CGC, CPF };
 
+// How the rows are shown: one record at a time in labelled fields on a panel that scrolls up and
+// down, or a page of rows in a grid with the fields laid over the row being edited.
+enum class Leiaute { Registro, Grade };
+
 // Required-field marker pictures of the main window (imgIndicadores).
 enum class Indicador : int {
     Nenhum = -1,
@@ -48,13 +52,16 @@ struct Campo {
     bool Obrigatorio = false;
     std::optional<std::pair<double, double>> Faixa;  // NumeroMinMax bounds
     int ListaVerificada = -1;                        // look-up whose keys must hold the value
+    bool VerificaVazio = true;  // false: range and list checks only for a value that was given
 
     bool Intervalo = false;        // a range box beside it in the filter state
     bool SomenteConsulta = false;  // its text box is never shown: the value is chosen in a list
     int Atributo = -2;             // rights attribute; -2: field number + 1; -1: no right
     Indicador indicador = Indicador::SetaHrzObrigatoria;
-    bool Filtravel = true;  // takes part in the filter query
-    bool Gravar = true;     // a column of the table (not a description read along)
+    bool Filtravel = true;       // takes part in the filter query
+    bool Gravar = true;          // a column of the table (not a description read along)
+    bool SomenteFiltro = false;  // opened to type a filter only, never to include or alter
+    QString Padrao;              // what an included row starts with ("" or "0" when empty)
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;
@@ -68,6 +75,13 @@ struct Campo {
     int PrimeiroCombo = -1;
     int SegundoCombo = -1;
     QString DescricaoRelatorio;  // caption in the sort-order chooser, when not Rotulo
+
+    // Grid layout: the field's column (column i is field i). Header texts from the top header
+    // row down (the last one repeats; equal neighbours of a header row merge), width in twips,
+    // alignment of the cells (platform::ui::Grid::Alignment).
+    QStringList Cabecalho;
+    double LarguraColuna = 0;
+    int AlinhamentoColuna = 1;  // left, centred vertically
 };
 
 // A look-up list beside a code field: a fixed code list, or a table or view searched by its
@@ -79,7 +93,11 @@ struct Consulta {
     QString ColunaCodigo;
     QString ColunaDescricao;
     bool CodigoNumerico = false;  // the code is a number (no quotes in its query)
-    int LimiteTexto = 0;          // characters the operator may type
+    // Only the rows whose ColunaCondicao equals the whole number in field CampoCondicao (of the
+    // screen while typing, of the row being shown in a grid cell or a listing).
+    int CampoCondicao = -1;
+    QString ColunaCondicao;
+    int LimiteTexto = 0;  // characters the operator may type
     int Moldura = -1;
     Posicao PosLista;
 };
@@ -137,7 +155,12 @@ struct DefinicaoFormulario {
     QString NomeRPT;  // report template without ".RPT"
 
     EstrategiaChave estrategia = EstrategiaChave::Digitada;
-    QString Contador;  // counter of the key server
+    QString Contador;             // counter of the key server
+    bool ChaveAlteravel = false;  // alter opens the key fields too (the key check then runs)
+
+    Leiaute leiaute = Leiaute::Registro;
+    int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
+    QString OrdemPadrao;  // column the rows are ordered by each time the form is shown
 
     // Sub-routine code per button 4..12 (-1: no right, the button refused); the rest unused.
     std::array<qint32, QuantidadeBotoes> SubRotinas{-1, -1, -1, -1, -1, -1, 1,  -1, 2,
@@ -152,11 +175,14 @@ struct DefinicaoFormulario {
     QList<Moldura> Molduras;
     Posicao PainelCampos;  // the field panel inside the viewport (its size)
 
+    // Tooltips of the required and of the optional field markers.
     QString Indicacao = QStringLiteral("A Informação ao lado é Obrigatória.");
+    QString IndicacaoOpcional = QStringLiteral("A Informação ao lado é Opcional.");
 
     // The column specification offered to the sort-order chooser, from the fields when empty.
     QString OrdemDisponivel;
 
+    bool Grade() const { return leiaute == Leiaute::Grade; }
     QString ListaSelecao() const;  // "Select c0, c1, ..."
     QString TabelaRelatorio() const { return TabelaRPT.isEmpty() ? Tabela : TabelaRPT; }
     QString EspecificacaoOrdem() const;

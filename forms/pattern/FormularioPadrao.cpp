@@ -2,6 +2,8 @@
 // hiding, refreshing, the toolbar sets and the form keyboard.
 #include "forms/pattern/FormularioPadrao.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -34,10 +36,13 @@ struct FiguraBotao {
 };
 constexpr FiguraBotao FigurasBotoes[] = {
     {"BotaoPrimeiro", "tab_primeiro-2.gif", BotaoPrimeiro},
+    {"BotaoPaginaAnterior", "tab_paganterior.gif", BotaoPaginaAnterior},
     {"BotaoAnterior", "tab_anterior-2.gif", BotaoAnterior},
     {"BotaoProximo", "tab_proximo-2.gif", BotaoProximo},
+    {"BotaoProximaPagina", "tab_pagproximo.gif", BotaoProximaPagina},
     {"BotaoUltimo", "tab_ultimo-2.gif", BotaoUltimo},
     {"BotaoIncluir", "db_add.gif", BotaoIncluir},
+    {"BotaoCopiar", "db_copy.gif", BotaoCopiar},
     {"BotaoAlterar", "db_update.gif", BotaoAlterar},
     {"BotaoExcluir", "db_remove.gif", BotaoExcluir},
     {"BotaoConfirmar", "button_ok.gif", BotaoConfirmar},
@@ -65,6 +70,28 @@ const TextoBotao TextosBotoes[QuantidadeBotoes] = {
     {"C&an", "Cancelar (Ctrl-X)"}, {"&Lim", "Limpar (Ctrl-C)"},
     {"&Ord", "Ordem (Ctrl-O)"},    {"&Sair", "Sair (Ctrl-Q)"},
 };
+
+// The grid layout's toolbar names the page keys and its own shortcuts, as its forms were drawn.
+const char* DicaGrade(int botao) {
+    switch (botao) {
+        case BotaoPaginaAnterior:
+            return "Página Anterior (Ctrl-N)";
+        case BotaoProximo:
+            return "Próximo Ctrl-S";
+        case BotaoProximaPagina:
+            return "Próxima Página (Ctrl-M)";
+        case BotaoUltimo:
+            return "Último (Ctr-X)";
+        case BotaoCopiar:
+            return "Copiar (Ctrl-C)";
+        case BotaoFiltrar:
+            return "Filtrar (Ctr-F)";
+        default:
+            return nullptr;
+    }
+}
+
+bool Navegacao(int botao) { return botao >= BotaoPrimeiro && botao <= BotaoUltimo; }
 
 bool BarraConfirmacao(int botao) {
     return botao == BotaoConfirmar || botao == BotaoCancelar || botao == BotaoSair;
@@ -139,6 +166,10 @@ FormularioPadrao::~FormularioPadrao() {
 }
 
 void FormularioPadrao::Monta() {
+    if (def_.Grade()) {
+        MontaGrade();
+        return;
+    }
     const double largura = def_.Largura > 0 ? def_.Largura - 120 : 10890;
     const double altura = def_.Altura > 0 ? def_.Altura - 505 : 5340;
     resize(ui::toPixelsX(largura), ui::toPixelsY(altura));
@@ -167,7 +198,9 @@ void FormularioPadrao::Monta() {
 }
 
 void FormularioPadrao::MontaBotoes() {
+    const bool grade = def_.Grade();
     int posicao = 0;
+    double esquerda = 0;
     QList<int> botoes = def_.Botoes;
     for (int b : {int(BotaoConfirmar), int(BotaoCancelar), int(BotaoSair)})
         if (!botoes.contains(b)) botoes << b;
@@ -175,11 +208,17 @@ void FormularioPadrao::MontaBotoes() {
         QWidget* pai = BarraConfirmacao(b) ? static_cast<QWidget*>(picPaineis_.at(2))
                                            : static_cast<QWidget*>(picFerramenta_);
         auto* botao = new ui::CommandButton(QString::fromUtf8(TextosBotoes[b].legenda), pai);
-        botao->setToolTip(QString::fromUtf8(TextosBotoes[b].dica));
+        const char* dica = grade && DicaGrade(b) ? DicaGrade(b) : TextosBotoes[b].dica;
+        botao->setToolTip(QString::fromUtf8(dica));
         botao->setFocusPolicy(Qt::TabFocus);
         cmdBotoes_.add(b, botao);
         if (BarraConfirmacao(b)) {
-            ui::move(*botao, 0, 0, 1365, 525);
+            ui::move(*botao, 0, grade ? 70 : 0, 1365, 525);
+        } else if (grade) {
+            // The six row and page buttons are narrow.
+            const double largura = Navegacao(b) ? 270 : 450;
+            ui::move(*botao, esquerda, 75, largura, 315);
+            esquerda += largura + 10;
         } else {
             ui::move(*botao, posicao * 460, 0, 450, 315);
             ++posicao;
@@ -316,6 +355,18 @@ void FormularioPadrao::LigaEventos() {
     connect(this, &ui::Form::unloading, this, [this](bool& c) { Form_Unload(c); });
     connect(this, &ui::Form::resized, this, [this] { Form_Resize(); });
     connect(vscBarra_, &ui::ScrollBar::changed, this, [this] { vscBarra_Change(); });
+    if (def_.Grade()) {
+        connect(hscBarra_, &ui::ScrollBar::changed, this, [this] { hscBarra_Change(); });
+        connect(flxGrade_, &ui::Grid::clicked, this, [this] { flxGrade_Click(); });
+        connect(flxGrade_, &ui::Grid::doubleClicked, this, [this] { flxGrade_DblClick(); });
+        connect(picPaineis_.at(1), &ui::PictureBox::resized, this,
+                [this] { picPaineis_Resize(1); });
+    }
+}
+
+core::FormularioLayout FormularioPadrao::Layout() {
+    if (def_.Grade()) return {this, &picPaineis_, &cmdBotoes_, nullptr, nullptr, hscBarra_};
+    return {this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
 }
 
 // ---- Notifications ----
@@ -369,16 +420,21 @@ void FormularioPadrao::Form_Load() {
         for (int k : def_.ConsultasDoCampo(i)) cmbTabelas_.at(k)->setVisible(false);
     }
 
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaFormulario(layout, qint32(def_.Altura), qint32(def_.Largura));
+    // The fixed lists first: sizing the grid layout already reads rows into the fields.
+    for (int k = 0; k < def_.Consultas.size(); ++k) {
+        const Consulta& q = def_.Consultas[k];
+        if (!q.ListaFixa.isEmpty())
+            core::LoadTabStr(*cmbTabelas_.at(k), colTabelas_[size_t(k)], q.ListaFixa);
+    }
+    core::AjustaFormulario(Layout(), qint32(def_.Altura), qint32(def_.Largura));
+    if (def_.Grade()) {
+        PonteiroLinha_ = 0;
+        CriaGrade();
+        AjustaLayout();  // the bar's range follows the panel's new width
+    }
 
     {
         ui::HourglassGuard ampulheta;
-        for (int k = 0; k < def_.Consultas.size(); ++k) {
-            const Consulta& q = def_.Consultas[k];
-            if (!q.ListaFixa.isEmpty())
-                core::LoadTabStr(*cmbTabelas_.at(k), colTabelas_[size_t(k)], q.ListaFixa);
-        }
         MostraConfirma(false);
         for (int k = 0; k < def_.Consultas.size(); ++k)
             if (def_.Consultas[k].LimiteTexto > 0)
@@ -395,7 +451,9 @@ bool FormularioPadrao::CriaIndicadores() {
         if (tipo == Indicador::Nenhum) continue;
         auto* marca = picIndicadores_.at(i);
         marca->setPicture(core::ImagemIndicador(int(tipo)));
-        marca->setToolTip(def_.Indicacao);
+        const bool opcional =
+            tipo == Indicador::SetaHrzOpcional || tipo == Indicador::SetaVrtOpcional;
+        marca->setToolTip(opcional ? def_.IndicacaoOpcional : def_.Indicacao);
     }
     Pos(Evento::PosCriaIndicadores);
     return true;
@@ -430,13 +488,21 @@ void FormularioPadrao::picPaineis_Resize(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntespicPaineisResize, a)) return;
     if (Index == 2) AjustaLayout();
+    if (Index == 1 && def_.Grade()) RedimensionaPainelGrade();
     Pos(Evento::PospicPaineisResize, a);
 }
 
 void FormularioPadrao::AjustaLayout() {
+    if (def_.Grade()) {
+        ui::move(*picFerramenta_, 0, 0, ui::scaleWidth(*this), 465);
+        // The bottom bar keeps to the bottom of the form.
+        ui::move(*picPaineis_.at(2), 0, qMax(0.0, ui::scaleHeight(*this) - 665),
+                 ui::scaleWidth(*this), 665);
+        core::AjustaBotoesH(Layout(), Rolagem_);
+        return;
+    }
     ui::move(*picFerramenta_, 0, 0, ui::toTwipsX(width()), 345);
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaBotoes(layout, Rolagem_);
+    core::AjustaBotoes(Layout(), Rolagem_);
 }
 
 void FormularioPadrao::vscBarra_Change() {
@@ -454,8 +520,7 @@ void FormularioPadrao::vscBarra_Change() {
 
 bool FormularioPadrao::TamanhoOriginal() {
     if (Antes(Evento::AntesTamanhoOriginal)) return true;
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaFormulario(layout, qint32(def_.Altura), qint32(def_.Largura));
+    core::AjustaFormulario(Layout(), qint32(def_.Altura), qint32(def_.Largura));
     Pos(Evento::PosTamanhoOriginal);
     return true;
 }
@@ -491,6 +556,16 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
     }
     OrdemEscolhida_.clear();
     OrdemEscCrystal_ = {};
+    if (!def_.OrdemPadrao.isEmpty()) {
+        OrdemEscolhida_ = QStringLiteral(" Order By ") + def_.OrdemPadrao;
+        OrdemEscCrystal_[0] = {
+            QStringLiteral("{%1.%2}").arg(def_.TabelaRelatorio(), def_.OrdemPadrao),
+            QStringLiteral("ASC")};
+    }
+    Marcadores_.clear();
+    LinhasCriadas_ = 0;
+    PonteiroLinha_ = 0;
+    LinhasNaGrade_ = 0;
     if (!AbrePrincipal(QueryPrincipal())) {
         Esconder();
         ui::setMousePointer(ui::Pointer::Default);
@@ -529,7 +604,8 @@ bool FormularioPadrao::RefrescaTela() {
         cmdBotoes_Click(BotaoCancelar);
         ui::setMousePointer(ui::Pointer::Hourglass);
         if (rsPrincipal) rsPrincipal->requery();
-        LerTela();
+        PonteiroLinha_ = 0;
+        LerTela(TodaGrade);
         if (meufrmListagem_ && meufrmListagem_->isVisible()) cmdBotoes_Click(BotaoListar);
     }
     RefrescaCombo();
@@ -590,6 +666,7 @@ bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
     define(BotaoListar, Vazio() ? false : !iVisibilidade);
     define(BotaoImprimir, Vazio() ? false : !iVisibilidade);
     define(BotaoSair, !iVisibilidade);
+    if (imgPosicao_) imgPosicao_->setVisible(!Vazio() && PonteiroLinha_ > 0);
     picPaineis_Resize(2);
     Pos(Evento::PosMostraConfirma, a);
     return true;
@@ -633,8 +710,12 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     // A shortcut runs only what its button offers now: an absent or disabled button (an empty
     // result set, an edit state) is not pressed by the keyboard either.
     const int tecla = KeyAscii;
+    // Enter on a focused button presses that button.
+    const bool enterNoBotao =
+        tecla == 13 && qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     auto atalho = [&](int ctrl, int botao) {
-        if (tecla != ctrl) return false;
+        // A key whose button the form lacks goes on to the focused control.
+        if (tecla != ctrl || !Existe(botao) || (ctrl == 13 && enterNoBotao)) return false;
         KeyAscii = 0;
         Pressiona(botao);
         return true;
@@ -647,10 +728,12 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
             Pressiona(BotaoSair);
             return;
         }
+        // Enter is Ctrl-M: in the grid it turns the page.
         atalho(26, BotaoPrimeiro) || atalho(1, BotaoAnterior) || atalho(19, BotaoProximo) ||
-            atalho(24, BotaoUltimo) || atalho(9, BotaoIncluir) || atalho(21, BotaoAlterar) ||
-            atalho(4, BotaoExcluir) || atalho(6, BotaoFiltrar) || atalho(12, BotaoListar) ||
-            atalho(16, BotaoImprimir);
+            atalho(24, BotaoUltimo) || atalho(14, BotaoPaginaAnterior) ||
+            atalho(13, BotaoProximaPagina) || atalho(9, BotaoIncluir) || atalho(3, BotaoCopiar) ||
+            atalho(21, BotaoAlterar) || atalho(4, BotaoExcluir) || atalho(6, BotaoFiltrar) ||
+            atalho(12, BotaoListar) || atalho(16, BotaoImprimir);
     }
     if (Habilitado(BotaoOrdem)) {
         if (tecla == 3) Pressiona(BotaoLimpar);

@@ -1,14 +1,17 @@
 #pragma once
 
-// The maintenance form, built once: one row of its table at a time in labelled fields on a
-// scrolled panel, a toolbar to move, include, alter, delete, filter, sort, list and print, and
-// a bar with Confirm, Cancel and Exit. A form is a DefinicaoFormulario plus the overrides its
-// own behaviour needs; every step raises its before/after notification through Notifica.
+// The maintenance form, built once: a toolbar to move, include, copy, alter, delete, filter,
+// sort, list and print, a bar with Confirm, Cancel and Exit, and the rows in one of two layouts:
+// one record at a time in labelled fields on a panel that scrolls up and down, or a page of rows
+// in a grid, paged by bookmarks, with the fields laid over the row being edited. A form is a
+// DefinicaoFormulario plus the overrides its own behaviour needs; every step raises its
+// before/after notification through Notifica.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "core/frmListagem.h"
 #include "core/frmOrdem.h"
 #include "core/modCombos.h"
+#include "core/modLayout.h"
 #include "forms/pattern/DefinicaoFormulario.h"
 #include "forms/pattern/Eventos.h"
 #include "forms/pattern/FormularioCadastro.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextBox.h"
@@ -39,6 +44,19 @@ namespace forms {
 
 // Form states (Rotina).
 enum Estado : int { Paginacao = 0, Inclui = 1, Copia = 2, Altera = 3, Exclui = 4, Filtra = 5 };
+
+// What a load of the grid page does (CarregaGrade).
+enum AcaoGrade : int {
+    TodaGrade = 0,                    // a new page from the current row of the result set
+    LinhaAnterior = 1,                // back one row
+    LinhaFrente = 2,                  // forward one row
+    PagAnterior = 3,                  // back up to one page
+    PagFrente = 4,                    // forward by the rows shown
+    ReLePagComCampos = 5,             // the page again from its first row, fields read
+    ReLePagSemCampos = 6,             // the same, the fields left as typed
+    PagAntPosicaoAtualComCampos = 7,  // a new page ending at the current row, fields read
+    PagAntPosicaoAtualSemCampos = 8,  // the same, the fields left as typed
+};
 
 // Access levels of the rights tables.
 enum NivelAcesso : qint32 {
@@ -77,7 +95,10 @@ public:
     // Shows the form browsing its whole table; a child form takes its calling form.
     virtual void Exibir(FormularioCadastro* FormChamador = nullptr);
     bool Esconder() override;
-    bool LerTela() override;
+    // Shows the current row (record layout) or loads the grid page with the action (grid
+    // layout); outside browsing it cancels the state instead.
+    bool LerTela() override { return LerTela(TodaGrade); }
+    bool LerTela(int Acao);
     bool TamanhoOriginal() override;
     std::optional<QString> PegaDescr(int Tabela, const QVariant& Chave) override;
     virtual void Incluir();
@@ -93,6 +114,28 @@ public:
 
     // The toolbar dispatcher: every button ends here with its index.
     void cmdBotoes_Click(int Index);
+
+    // ---- Grid layout ----
+    // Loads or scrolls the page (AcaoGrade); reads only the rows that come into view.
+    void CarregaGrade(int Acao = TodaGrade);
+    // Lays the field controls over grid row Linha, or takes them out of view.
+    void CalculaTopo(int Linha);
+    void ZeraTopo();
+    // Fills grid row Linha from the current row of the main result set.
+    void LerLinha(int Linha);
+    // Reads the current row into the fields (every field empty when there is none).
+    void LerCampos();
+    // Columns, header and the fields' places under their columns; once, when the form loads.
+    void CriaGrade();
+    platform::ui::Grid* flxGrade() const { return flxGrade_; }
+    platform::ui::HScrollBar* hscBarra() const { return hscBarra_; }
+    platform::ui::PictureBox* imgPosicao() const { return imgPosicao_; }
+    // Grid row of the current row (0: none), data rows that fit the panel, rows of the last
+    // full load, and the bookmarks of the rows shown (the first data row's first).
+    int PonteiroLinha() const { return PonteiroLinha_; }
+    int LinhasNaGrade() const { return LinhasNaGrade_; }
+    int LinhasCriadas() const { return LinhasCriadas_; }
+    const QList<platform::db::Bookmark>& Marcadores() const { return Marcadores_; }
 
     // Field values without display formatting.
     QString TiraFormato(int Index, bool Filtrando = false);
@@ -169,14 +212,21 @@ private:
     void Monta();
     void MontaBotoes();
     void MontaCampos();
+    void MontaGrade();
+    void MontaCamposGrade();
+    core::FormularioLayout Layout();
     void LigaEventos();
     void Carrega();
     void TravaTela();
     void HabilitaCampo(int campo, bool habilitar, bool comIntervalo);
-    // Focus on the first field above the level (the key fields left out when asked).
-    void AplicaFocoInicial(qint32 limite, bool somenteVisivel, bool semChave);
+    // Whether include, copy or alter open the field (alter: the keys only when alterable).
+    bool AbreNaEdicao(int campo, bool alterando) const;
+    // Focus on the first field above the level that the test lets through.
+    void AplicaFocoInicial(qint32 limite, bool somenteVisivel,
+                           const std::function<bool(int)>& qualifica);
     QWidget* AlvoFoco(int campo) const;
     void LimpaCampos();
+    void LeCampos();  // the current row into the fields, without notifications
     // Writes a field's text from code, noting whether a number field is now empty.
     void DefineTexto(int campo, const QString& texto);
     void AjustaLayout();
@@ -193,7 +243,8 @@ private:
     void Navega(int Index);
     void AbreExclusao();
     void Cancela();
-    void FechaConfirmacao();
+    // The end of every confirm; acaoGrade, when given, is the grid load that follows.
+    void FechaConfirmacao(int acaoGrade = -1);
     void ConfirmaExclusao();
     void ConfirmaGravacao();
     void ConfirmaFiltro();
@@ -222,6 +273,8 @@ private:
     void FormataCampo(platform::ui::TextBox& caixa, const Campo& c, Momento momento);
     int FiltraTecla(platform::ui::TextBox& caixa, const Campo& c, int tecla);
     void RecarregaConsulta(int k);
+    // " And <column> = ?" of a look-up filtered by another field, with that field's number.
+    void AcrescentaCondicao(const Consulta& q, QString& sql, QVariantList& parametros);
     void SelecionaListaFixa(int k);
 
     // Look-up events.
@@ -242,6 +295,25 @@ private:
     void Form_Resize();
     void picPaineis_Resize(int Index);
     void vscBarra_Change();
+
+    // Grid layout.
+    double PassoLinha() const;        // the row pitch the grid draws, twips
+    int CalculaLinhasNaGrade();       // data rows that fit the panel (and LinhasNaGrade_)
+    void PosicionaMarcador();         // imgPosicao beside PonteiroLinha, hidden at 0
+    void SelecionaLinhaAtual();       // marker placed, result set on the current row
+    void PulaExcluidas(int sentido);  // past rows other workstations deleted
+    QWidget* ControleColuna(int campo) const;
+    QString TextoCelula(int campo);
+    void AcinzentaGrade(bool cinza);
+    void DevolveFocoGrade();  // the grid enabled, with the focus when the form lost it
+    // Frees the grid line below the rows shown for the row being included.
+    void AbreLinhaInclusao();
+    bool LinhaInteira(int linha) const;  // the grid row is shown whole
+    bool EscolheLinha();                 // the row clicked becomes current; false when it was gone
+    void flxGrade_Click();
+    void flxGrade_DblClick();
+    void hscBarra_Change();
+    void RedimensionaPainelGrade();
 
     DefinicaoFormulario def_;
     QMdiArea* area_ = nullptr;
@@ -302,6 +374,14 @@ private:
     platform::ui::ControlArray<platform::ui::PictureBox> picIndicadores_;
     platform::ui::ControlArray<platform::ui::ComboBox> cmbTabelas_;
     platform::ui::VScrollBar* vscBarra_ = nullptr;
+
+    platform::ui::Grid* flxGrade_ = nullptr;
+    platform::ui::HScrollBar* hscBarra_ = nullptr;
+    platform::ui::PictureBox* imgPosicao_ = nullptr;
+    QList<platform::db::Bookmark> Marcadores_;
+    int LinhasCriadas_ = 0;
+    int PonteiroLinha_ = 0;
+    int LinhasNaGrade_ = 0;
 };
 
 }  // namespace forms

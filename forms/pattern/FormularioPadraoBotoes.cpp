@@ -56,8 +56,11 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
     if (Antes(Evento::AntescmdBotoesClick, a)) return;
     Index = a[0].toInt();
 
+    const bool pagina = Index == BotaoPaginaAnterior || Index == BotaoProximaPagina;
     if (Index == BotaoPrimeiro || Index == BotaoAnterior || Index == BotaoProximo ||
-        Index == BotaoUltimo) {
+        Index == BotaoUltimo || (pagina && def_.Grade())) {
+        // A grid too low for one data row neither pages nor enters a state.
+        if (def_.Grade() && CalculaLinhasNaGrade() < 1) return;
         Navega(Index);
         a[0] = Index;
         Pos(Evento::PoscmdBotoesClick, a);
@@ -74,6 +77,7 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
         ui::setMousePointer(ui::Pointer::Default);
     }
     if (Index >= BotaoIncluir && Index <= BotaoFiltrar) {
+        if (def_.Grade() && CalculaLinhasNaGrade() < 1) return;
         if (Index == BotaoFiltrar) Rotina_ = Filtra;
         ++geracaoEstado_;
         MostraConfirma(true);
@@ -145,6 +149,36 @@ void FormularioPadrao::ProbaLinha(int& ultimoErro) {
 }
 
 void FormularioPadrao::Navega(int Index) {
+    if (def_.Grade()) {
+        // Paging moves by bookmarks and single rows; a row gone meanwhile is found when it is
+        // chosen or edited, not here.
+        switch (Index) {
+            case BotaoPrimeiro:
+                if (rsPrincipal) rsPrincipal->moveFirst();
+                CarregaGrade(TodaGrade);
+                break;
+            case BotaoPaginaAnterior:
+                CarregaGrade(PagAnterior);
+                break;
+            case BotaoAnterior:
+                CarregaGrade(LinhaAnterior);
+                break;
+            case BotaoProximo:
+                CarregaGrade(LinhaFrente);
+                break;
+            case BotaoProximaPagina:
+                CarregaGrade(PagFrente);
+                break;
+            case BotaoUltimo:
+                if (rsPrincipal) rsPrincipal->moveLast();
+                CarregaGrade(PagAntPosicaoAtualComCampos);
+                break;
+            default:
+                break;
+        }
+        core::objCon().clearErrors();
+        return;
+    }
     if (!rsPrincipal) {
         LerTela();
         return;
@@ -189,8 +223,14 @@ void FormularioPadrao::Navega(int Index) {
 
 QString FormularioPadrao::TextoChaveMensagem() {
     QStringList partes;
-    for (int f : def_.CamposChave)
-        partes << def_.Campos[f].Rotulo + QStringLiteral(" = ") + TiraFormato(f);
+    for (int f : def_.CamposChave) {
+        const QString valor = TiraFormato(f);
+        // A text key is quoted, so that blanks at its ends show.
+        partes << def_.Campos[f].Rotulo + QStringLiteral(" = ") +
+                      (Numerica(def_.Campos[f].familia)
+                           ? valor
+                           : QLatin1Char('\'') + valor + QLatin1Char('\''));
+    }
     return partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
@@ -198,7 +238,9 @@ void FormularioPadrao::AbreExclusao() {
     setCaption(def_.NomeForm + QStringLiteral(" (Excluir)"));
     Rotina_ = Exclui;
     EscondeListagem();
-    if (Vazio()) {  // nothing to delete: back to browsing
+    if (flxGrade_) flxGrade_->setEnabled(false);
+    // Nothing to delete (in the grid: no row marked): back to browsing.
+    if (Vazio() || (def_.Grade() && PonteiroLinha_ < 1)) {
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
@@ -213,6 +255,7 @@ void FormularioPadrao::AbreExclusao() {
     }
     rsPrincipal->cancelUpdate();
     core::objCon().clearErrors();
+    AcinzentaGrade(true);
 }
 
 void FormularioPadrao::TravaTela() {
@@ -227,37 +270,60 @@ void FormularioPadrao::Cancela() {
     EscondeIndicadores();
     timerBusca_.stop();
     core::objCon().clearErrors();
+    const int anterior = Rotina_;
     int ultimo = 0;
+    int acao = TodaGrade;
     if (rsPrincipal) {
         if (UltModificado_ != db::kNoBookmark && (Rotina_ == Inclui || Rotina_ == Copia)) {
             if (!rsPrincipal->setBookmark(UltModificado_)) ultimo = UltimoErro();
+        } else if (def_.Grade() && (Rotina_ == Altera || Rotina_ == Filtra) && PonteiroLinha_ > 0 &&
+                   PonteiroLinha_ - def_.LinhasFixas < Marcadores_.size()) {
+            if (!rsPrincipal->setBookmark(Marcadores_[PonteiroLinha_ - def_.LinhasFixas]))
+                ultimo = UltimoErro();
         }
+        if (hscBarra_) hscBarra_->setValue(0);
         if (rsPrincipal->editMode() != db::EditMode::None) rsPrincipal->cancelUpdate();
         if (!Vazio()) ProbaLinha(ultimo);
         if (ultimo == db::kErrRowChanged) {
+            // The row is gone: the rows are read again, and the page from the first.
             core::objCon().clearErrors();
             rsPrincipal->requery();
         } else {
             rsPrincipal->cancelUpdate();
+            if (!Marcadores_.isEmpty() && anterior != Paginacao) acao = ReLePagComCampos;
         }
     }
     UltModificado_ = db::kNoBookmark;
     core::objCon().clearErrors();
     Rotina_ = Paginacao;
     ++geracaoEstado_;
-    LerTela();
+    LerTela(acao);
     ui::setMousePointer(ui::Pointer::Default);
     setCaption(def_.NomeForm + (FiltroAtivo ? QStringLiteral(" (Filtro Ativado)") : QString()));
+    if (flxGrade_) DevolveFocoGrade();
 }
 
-void FormularioPadrao::FechaConfirmacao() {
+void FormularioPadrao::FechaConfirmacao(int acaoGrade) {
     TravaTela();
     EscondeIndicadores();
     if (Rotina_ != Filtra)
         setCaption(def_.NomeForm + (FiltroAtivo ? QStringLiteral(" (Filtro Ativado)") : QString()));
+    if (hscBarra_) hscBarra_->setValue(0);
+    int acao = acaoGrade;
+    if (acao < 0) {
+        const bool linhas = !Marcadores_.isEmpty();
+        if (linhas &&
+            (Rotina_ == Altera || (Rotina_ == Exclui && PonteiroLinha_ > def_.LinhasFixas)))
+            acao = ReLePagComCampos;
+        else if (linhas && (Rotina_ == Inclui || Rotina_ == Copia))
+            acao = ReLePagSemCampos;
+        else
+            acao = TodaGrade;
+    }
     Rotina_ = Paginacao;
     ++geracaoEstado_;
-    LerTela();
+    LerTela(acao);
+    if (flxGrade_) DevolveFocoGrade();
     ui::setMousePointer(ui::Pointer::Default);
 }
 
@@ -300,8 +366,10 @@ void FormularioPadrao::ConfirmaExclusao() {
         TratadorErro();
         return;
     }
-    // On to the next row that still exists; at the end, the last row (or the first).
-    for (qint64 voltas = rs.rowCount() + 1; voltas >= 0; --voltas) {
+    // In the grid a row further down the page is followed by the page read again from its
+    // first row; only the first row of the page moves the result set on.
+    const bool anda = !def_.Grade() || PonteiroLinha_ - def_.LinhasFixas + 1 == 1;
+    for (qint64 voltas = anda ? rs.rowCount() + 1 : -1; voltas >= 0; --voltas) {
         core::objCon().clearErrors();
         rs.moveNext();
         if (rs.isEof()) {
@@ -326,11 +394,16 @@ void FormularioPadrao::ConfirmaExclusao() {
         rs.cancelUpdate();
         break;
     }
-    // No row left to stand on: read the rows again, so an empty table shows as empty.
-    if (rs.isBof() || rs.isEof()) rs.requery();
+    // No row left to stand on: read the rows again, so an empty table shows as empty (and
+    // the bookmarks of the page are gone with the old rows).
+    int acao = -1;
+    if (rs.isBof() || rs.isEof()) {
+        rs.requery();
+        acao = TodaGrade;
+    }
     core::objCon().clearErrors();
     ui::setMousePointer(ui::Pointer::Default);
-    FechaConfirmacao();
+    FechaConfirmacao(acao);
 }
 
 bool FormularioPadrao::VerificaCampo(int campo) {
@@ -340,6 +413,7 @@ bool FormularioPadrao::VerificaCampo(int campo) {
     QWidget* lista = consultas.isEmpty() ? nullptr : cmbTabelas_.at(consultas.first());
     const QString conteudo = TiraFormato(campo);
     if (c.Obrigatorio && !core::Preenchido(caixa, conteudo, c.Rotulo, lista)) return false;
+    if (!c.VerificaVazio && conteudo.trimmed().isEmpty()) return true;
     if (!conteudo.trimmed().isEmpty()) {
         switch (c.familia) {
             case Familia::Data:
@@ -507,6 +581,14 @@ void FormularioPadrao::ConfirmaGravacao() {
     }
     rs.setBookmark(rs.lastModified());
     if (incluindo) UltModificado_ = rs.lastModified();
+    if (def_.Grade() && incluindo) {
+        // The page ends at the new row, which is current with its values in the fields: read
+        // from the page's old first row it could fall off a full page, and the fields would
+        // describe a row the marker does not point at.
+        PonteiroLinha_ = qMax(PonteiroLinha_, def_.LinhasFixas);
+        FechaConfirmacao(PagAntPosicaoAtualComCampos);
+        return;
+    }
     FechaConfirmacao();
 }
 
@@ -647,9 +729,16 @@ QWidget* FormularioPadrao::AlvoFoco(int campo) const {
     return txtCampos_.at(campo);
 }
 
-void FormularioPadrao::AplicaFocoInicial(qint32 limite, bool somenteVisivel, bool semChave) {
+bool FormularioPadrao::AbreNaEdicao(int campo, bool alterando) const {
+    if (def_.CamposLigacao.contains(campo) || def_.Campos[campo].SomenteFiltro) return false;
+    if (alterando && def_.CamposChave.contains(campo) && !def_.ChaveAlteravel) return false;
+    return DireitosCampos_[size_t(campo)][1] > AcessoParaLeitura;
+}
+
+void FormularioPadrao::AplicaFocoInicial(qint32 limite, bool somenteVisivel,
+                                         const std::function<bool(int)>& qualifica) {
     for (int i = 0; i < def_.Campos.size(); ++i) {
-        if (semChave && def_.CamposChave.contains(i)) continue;
+        if (qualifica && !qualifica(i)) continue;
         if (DireitosCampos_[size_t(i)][1] <= limite) continue;
         QWidget* alvo = AlvoFoco(i);
         if (!alvo) continue;
@@ -726,7 +815,10 @@ QString FormularioPadrao::CondicaoLigacao() {
 void FormularioPadrao::LimpaCampos() {
     for (int i = 0; i < def_.Campos.size(); ++i) {
         if (def_.CamposChave.contains(i) || def_.CamposLigacao.contains(i)) continue;
-        DefineTexto(i, Numerica(def_.Campos[i].familia) ? QStringLiteral("0") : QString());
+        const Campo& c = def_.Campos[i];
+        DefineTexto(i, !c.Padrao.isEmpty()   ? c.Padrao
+                       : Numerica(c.familia) ? QStringLiteral("0")
+                                             : QString());
     }
 }
 
@@ -736,12 +828,19 @@ void FormularioPadrao::Incluir() {
     Rotina_ = Inclui;
     ++geracaoEstado_;
     EscondeListagem();
+    if (def_.Grade()) {
+        // The last page, with a free line below its last row for the new one.
+        flxGrade_->setEnabled(false);
+        if (rsPrincipal) rsPrincipal->moveLast();
+        CarregaGrade(PagAntPosicaoAtualComCampos);
+        imgPosicao_->setVisible(false);
+    }
     PropoeChave();
     LimpaCampos();
+    if (def_.Grade()) AbreLinhaInclusao();
     for (int i = 0; i < def_.Campos.size(); ++i)
-        if (DireitosCampos_[size_t(i)][1] > AcessoParaLeitura && !def_.CamposLigacao.contains(i))
-            HabilitaCampo(i, true, false);
-    AplicaFocoInicial(AcessoParaLeitura, false, false);
+        if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, false); });
     MostraIndicadores();
     Pos(Evento::PosIncluir);
 }
@@ -752,10 +851,17 @@ void FormularioPadrao::Copiar() {
     Rotina_ = Copia;
     ++geracaoEstado_;
     EscondeListagem();
+    if (def_.Grade()) {
+        // The fields keep the row being copied; only the page moves.
+        flxGrade_->setEnabled(false);
+        if (rsPrincipal) rsPrincipal->moveLast();
+        CarregaGrade(PagAntPosicaoAtualSemCampos);
+        imgPosicao_->setVisible(false);
+        AbreLinhaInclusao();
+    }
     for (int i = 0; i < def_.Campos.size(); ++i)
-        if (DireitosCampos_[size_t(i)][1] > AcessoParaLeitura && !def_.CamposLigacao.contains(i))
-            HabilitaCampo(i, true, false);
-    AplicaFocoInicial(AcessoParaLeitura, false, false);
+        if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, false); });
     MostraIndicadores();
     Pos(Evento::PosCopiar);
 }
@@ -766,12 +872,16 @@ void FormularioPadrao::Alterar() {
     Rotina_ = Altera;
     ++geracaoEstado_;
     EscondeListagem();
-    if (Vazio()) {  // no row to alter
+    const int item = PonteiroLinha_ - def_.LinhasFixas;
+    if (def_.Grade()) flxGrade_->setEnabled(false);
+    // No row to alter (in the grid: none marked).
+    if (Vazio() || (def_.Grade() && (PonteiroLinha_ < 1 || item >= Marcadores_.size()))) {
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
     core::objCon().clearErrors();
     int ultimo = 0;
+    if (def_.Grade() && !rsPrincipal->setBookmark(Marcadores_[item])) ultimo = UltimoErro();
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
@@ -781,10 +891,15 @@ void FormularioPadrao::Alterar() {
     }
     rsPrincipal->cancelUpdate();
     core::objCon().clearErrors();
+    if (def_.Grade()) {
+        // The fields edit the row in place, as it is stored now.
+        AcinzentaGrade(true);
+        CalculaTopo(PonteiroLinha_);
+        LerCampos();
+    }
     for (int i = 0; i < def_.Campos.size(); ++i)
-        if (!def_.CamposChave.contains(i) && DireitosCampos_[size_t(i)][1] > AcessoParaLeitura)
-            HabilitaCampo(i, true, false);
-    AplicaFocoInicial(AcessoParaLeitura, false, true);
+        if (AbreNaEdicao(i, true)) HabilitaCampo(i, true, false);
+    AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, true); });
     MostraIndicadores();
     Pos(Evento::PosAlterar);
 }
@@ -800,7 +915,7 @@ void FormularioPadrao::Limpar() {
         if (auto* faixa = txtCampos2_.at(i)) faixa->setText(vazio);
         Filtros_[size_t(i)] = {};
     }
-    AplicaFocoInicial(AcessoNegado, false, false);
+    AplicaFocoInicial(AcessoNegado, false, nullptr);
     Pos(Evento::PosLimpar);
 }
 
@@ -808,6 +923,13 @@ void FormularioPadrao::Filtrar() {
     if (Antes(Evento::AntesFiltrar)) return;
     setCaption(def_.NomeForm + QStringLiteral(" (Filtrar)"));
     EscondeListagem();
+    if (def_.Grade()) {
+        // The criteria are typed on the first line under the header.
+        flxGrade_->setEnabled(false);
+        flxGrade_->setRows(def_.LinhasFixas);
+        CalculaTopo(def_.LinhasFixas);
+        imgPosicao_->setVisible(false);
+    }
     OrdemEscolhidaTemp_ = OrdemEscolhida_;
     OrdemEscCrystalTemp_ = OrdemEscCrystal_;
     for (int i = 0; i < def_.Campos.size(); ++i) {
@@ -824,7 +946,7 @@ void FormularioPadrao::Filtrar() {
     }
     for (int i = 0; i < def_.Campos.size(); ++i)
         if (DireitosCampos_[size_t(i)][1] > AcessoNegado) HabilitaCampo(i, true, true);
-    AplicaFocoInicial(AcessoNegado, true, false);
+    AplicaFocoInicial(AcessoNegado, true, nullptr);
     Pos(Evento::PosFiltrar);
 }
 

@@ -83,8 +83,8 @@ qint32 FormularioPadrao::DireitoBotao(int botao) const {
     return DireitosBotoes_[size_t(botao)][1];
 }
 
-bool FormularioPadrao::LerTela() {
-    QVariantList a{0};
+bool FormularioPadrao::LerTela(int Acao) {
+    QVariantList a{Acao};
     if (Antes(Evento::AntesLerTela, a)) return true;
     ui::setMousePointer(ui::Pointer::Default);
     if (Rotina_ != Paginacao) {
@@ -92,20 +92,27 @@ bool FormularioPadrao::LerTela() {
         Pos(Evento::PosLerTela, a);
         return true;
     }
-    if (Vazio() || rsPrincipal->isBof() || rsPrincipal->isEof()) {
-        for (int i = 0; i < def_.Campos.size(); ++i) DefineTexto(i, QString());
-        for (auto [k, lista] : cmbTabelas_.items()) lista->setListIndex(-1);
-    } else {
-        for (int i = 0; i < def_.Campos.size(); ++i) {
-            const QVariant valor = rsPrincipal->value(def_.Campos[i].Coluna);
-            DefineTexto(i, core::ParaStr(valor));
-            numeroVazio_[size_t(i)] = valor.isNull();
-            txtCampos_.at(i)->setDataChanged(false);
-        }
-    }
+    if (def_.Grade())
+        CarregaGrade(a[0].toInt());
+    else
+        LeCampos();
     MostraConfirma(false);
     Pos(Evento::PosLerTela, a);
     return true;
+}
+
+void FormularioPadrao::LeCampos() {
+    if (Vazio() || rsPrincipal->isBof() || rsPrincipal->isEof()) {
+        for (int i = 0; i < def_.Campos.size(); ++i) DefineTexto(i, QString());
+        for (auto [k, lista] : cmbTabelas_.items()) lista->setListIndex(-1);
+        return;
+    }
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const QVariant valor = rsPrincipal->value(def_.Campos[i].Coluna);
+        DefineTexto(i, core::ParaStr(valor));
+        numeroVazio_[size_t(i)] = valor.isNull();
+        txtCampos_.at(i)->setDataChanged(false);
+    }
 }
 
 // ---- Field access ----
@@ -207,6 +214,11 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
             } else {
                 sql += QStringLiteral(" = ?");
                 parametros << codigo;
+            }
+            if (q.CampoCondicao >= 0) {
+                sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
+                parametros << QVariant(
+                    qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna))));
             }
             if (core::AbreSS2(rsTemporario, sql, 1, parametros)) {
                 if (!rsTemporario->isEof()) resultado = core::ParaStr(rsTemporario->value(0));
@@ -340,6 +352,14 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     Pos(Evento::PostxtCamposChange, a);
 }
 
+void FormularioPadrao::AcrescentaCondicao(const Consulta& q, QString& sql,
+                                          QVariantList& parametros) {
+    if (q.CampoCondicao < 0) return;
+    // An empty field asks for 0, which no row has.
+    sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
+    parametros << QVariant(qint64(core::ParaDbl(TiraFormato(q.CampoCondicao))));
+}
+
 void FormularioPadrao::SelecionaListaFixa(int k) {
     const Consulta& q = def_.Consultas[k];
     cmbTabelas_.at(k)->setListIndex(core::PesqColNr(colTabelas_[size_t(k)], TiraFormato(q.Campo)));
@@ -352,13 +372,13 @@ void FormularioPadrao::RecarregaConsulta(int k) {
     const QString valor = TiraFormato(q.Campo);
     bool carregada = false;
     if (!valor.trimmed().isEmpty()) {
-        const QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo +
-                            QStringLiteral(", ") + q.ColunaDescricao + QStringLiteral(" From ") +
-                            q.Tabela + QStringLiteral(" Where ") + q.ColunaCodigo +
-                            QStringLiteral(" = ?");
-        const QVariant parametro =
-            q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(valor);
-        if (core::AbreSS2(rsTabelas_[size_t(k)], sql, 1, {parametro})) {
+        QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
+                      q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
+                      QStringLiteral(" Where ") + q.ColunaCodigo + QStringLiteral(" = ?");
+        QVariantList parametros{q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor)))
+                                                 : QVariant(valor)};
+        AcrescentaCondicao(q, sql, parametros);
+        if (core::AbreSS2(rsTabelas_[size_t(k)], sql, 1, parametros)) {
             core::LoadTab2(*rsTabelas_[size_t(k)], lista, colTabelas_[size_t(k)], 1);
             if (lista.listCount() > 0) lista.setListIndex(0);
             carregada = true;
@@ -385,8 +405,10 @@ void FormularioPadrao::txtCampos_GotFocus(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntestxtCamposGotFocus, a)) return;
     ui::TextBox& caixa = *txtCampos_.at(Index);
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaPosicao(layout, caixa);
+    if (def_.Grade())
+        core::AjustaPosicaoH(Layout(), caixa);
+    else
+        core::AjustaPosicao(Layout(), caixa);
     CampoComFoco_[size_t(Index)] = true;
     digitou_[size_t(Index)] = false;
     FormataCampo(caixa, def_.Campos[Index], Momento::Entrada);
@@ -399,8 +421,10 @@ void FormularioPadrao::txtCampos2_GotFocus(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntestxtCampos2GotFocus, a)) return;
     ui::TextBox& caixa = *txtCampos2_.at(Index);
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaPosicao(layout, caixa);
+    if (def_.Grade())
+        core::AjustaPosicaoH(Layout(), caixa);
+    else
+        core::AjustaPosicao(Layout(), caixa);
     CampoComFoco2_[size_t(Index)] = true;
     FormataCampo(caixa, def_.Campos[Index], Momento::Entrada);
     caixa.setSelStart(0);
@@ -532,12 +556,14 @@ void FormularioPadrao::ExecutaBusca() {
     const Consulta& q = def_.Consultas[b.Index];
     {
         ui::HourglassGuard ampulheta;
-        const QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo +
-                            QStringLiteral(", ") + q.ColunaDescricao + QStringLiteral(" From ") +
-                            q.Tabela + QStringLiteral(" Where ") + q.ColunaDescricao +
-                            QStringLiteral(" Like ? Order By ") + q.ColunaDescricao;
+        QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
+                      q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
+                      QStringLiteral(" Where ") + q.ColunaDescricao + QStringLiteral(" Like ?");
+        QVariantList parametros{cadeia + QLatin1Char('%')};
+        AcrescentaCondicao(q, sql, parametros);
+        sql += QStringLiteral(" Order By ") + q.ColunaDescricao;
         ComboChangeAtivado_ = true;
-        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], sql, 100, {cadeia + QLatin1Char('%')})) {
+        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], sql, 100, parametros)) {
             core::LoadTab2(*rsTabelas_[size_t(b.Index)], *lista, colTabelas_[size_t(b.Index)], 100);
         } else {
             lista->clear();
@@ -568,8 +594,10 @@ void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntescmbTabelasGotFocus, a)) return;
     ComboComFoco_[size_t(Index)] = true;
-    core::FormularioLayout layout{this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
-    core::AjustaPosicao(layout, *cmbTabelas_.at(Index));
+    if (def_.Grade())
+        core::AjustaPosicaoH(Layout(), *cmbTabelas_.at(Index));
+    else
+        core::AjustaPosicao(Layout(), *cmbTabelas_.at(Index));
     if (def_.Consultas[Index].ListaFixa.isEmpty() &&
         cmbTabelas_.at(Index)->text().trimmed().isEmpty())
         cmbTabelas_Change(Index);

@@ -1,44 +1,30 @@
 #include "forms/pattern/frmCADBanco.h"
 
+#include "forms/pattern/Construtores.h"
+
 namespace forms {
 
 namespace {
 
-Campo Texto(const char* coluna, const char* titulo, const char* rotulo, int tamanho, Posicao pos,
-            int moldura = 0, Familia familia = Familia::CaracMai) {
-    Campo c;
-    c.Coluna = QString::fromUtf8(coluna);
-    c.Titulo = QString::fromUtf8(titulo);
-    c.Rotulo = QString::fromUtf8(rotulo);
-    c.familia = familia;
-    c.Tamanho = tamanho;
+// The bank's fields are all required; the integers are checked by their range instead, which
+// refuses an empty field (it reads as 0).
+Campo Texto(const char* coluna, const char* rotulo, int tamanho, Posicao pos, int moldura = 0,
+            Familia familia = Familia::CaracMai) {
+    Campo c = Em(CampoTexto(coluna, rotulo, familia, tamanho), pos, moldura);
     c.Obrigatorio = true;
-    c.Moldura = moldura;
-    c.PosCampo = pos;
     return c;
 }
 
-Campo Inteiro(const char* coluna, const char* titulo, const char* rotulo, int digitos,
-              double maximo, Posicao pos, int moldura) {
-    Campo c = Texto(coluna, titulo, rotulo, digitos, pos, moldura, Familia::Inteiro);
-    c.Obrigatorio = false;  // the range check refuses an empty field (it reads as 0)
+Campo Inteiro(const char* coluna, const char* rotulo, int digitos, double maximo, Posicao pos,
+              int moldura) {
+    Campo c = Em(CampoInteiro(coluna, rotulo, digitos), pos, moldura);
     c.Faixa = std::make_pair(1.0, maximo);
-    c.MascaraEdicao = QString(digitos, QLatin1Char('#'));
-    c.MascaraExibicao = QString(digitos - 1, QLatin1Char('#')) + QLatin1Char('0');
-    c.TamanhoNumero = digitos;
-    c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
     return c;
 }
 
 Consulta Lista(int campo, const char* tabela, const char* codigo, const char* descricao,
                bool numerico, int limite, Posicao pos) {
-    Consulta q;
-    q.Campo = campo;
-    q.Tabela = QString::fromLatin1(tabela);
-    q.ColunaCodigo = QString::fromLatin1(codigo);
-    q.ColunaDescricao = QString::fromLatin1(descricao);
-    q.CodigoNumerico = numerico;
-    q.LimiteTexto = limite;
+    Consulta q = ConsultaTabela(campo, tabela, codigo, descricao, numerico, limite);
     q.Moldura = 0;
     q.PosLista = pos;
     return q;
@@ -64,80 +50,75 @@ DefinicaoFormulario DefinicaoCADBanco() {
     d.Molduras = {{QString(), -1, {60, 710, 10435, 2265}},
                   {QStringLiteral("Boleto Bancário"), -1, {60, 3025, 10435, 1275}}};
 
-    Campo id = Inteiro("IdBanco", "ID:", "ID", 5, 32767, {1810, 50, 540}, -1);
+    Campo id = Inteiro("IdBanco", "ID", 5, 32767, {1810, 50, 540}, -1);
     id.Intervalo = true;
     id.LarguraIntervalo = 540;
     id.PosTitulo = {120, 110};
-    Campo nome = Texto("Nome", "Nome:", "Nome", 50, {1810, 380, 4050}, -1, Familia::Carac);
+    Campo nome = Texto("Nome", "Nome", 50, {1810, 380, 4050}, -1, Familia::Carac);
     nome.PosTitulo = {120, 440};
     d.Campos << id << nome;
-    d.Campos << Texto("CodConvenio", "Cód.Convênio:", "Cód.Convênio", 7, {1750, 195, 1080});
+    d.Campos << Texto("CodConvenio", "Cód.Convênio", 7, {1750, 195, 1080});
     // Row 525 of the frame.
-    d.Campos << Texto("CodBanco", "Cód.Banco:", "Cód.Banco", 3, {1750, 525, 540});
+    d.Campos << Texto("CodBanco", "Cód.Banco", 3, {1750, 525, 540});
     Campo c;
-    c = Texto("DIGBanco", "Díg.Banco:", "Díg.Banco", 1, {3350, 525, 270});
+    c = Texto("DIGBanco", "Díg.Banco", 1, {3350, 525, 270});
     c.PosTitulo = {2350, 585};
     d.Campos << c;
-    c = Texto("CodAgencia", "Cód.Agência:", "Cód.Agência", 4, {4815, 525, 675}, 0,
-              Familia::Nenhuma);
+    c = Texto("CodAgencia", "Cód.Agência", 4, {4815, 525, 675}, 0, Familia::Nenhuma);
     c.PosTitulo = {3680, 585};
     c.MascaraCaracteres = QStringLiteral("9:99");
     d.Campos << c;
-    c = Texto("DIGAgencia", "Díg.Agência:", "Díg.Agência", 1, {6670, 525, 270});
+    c = Texto("DIGAgencia", "Díg.Agência", 1, {6670, 525, 270});
     c.PosTitulo = {5550, 585};
     d.Campos << c;
-    c = Texto("CodConta", "Cód.Conta:", "Cód.Conta", 7, {7970, 525, 1080});
+    c = Texto("CodConta", "Cód.Conta", 7, {7970, 525, 1080});
     c.PosTitulo = {7000, 585};
     d.Campos << c;
-    c = Texto("DIGConta", "Díg.Conta:", "Díg.Conta", 1, {10065, 525, 270});
+    c = Texto("DIGConta", "Díg.Conta", 1, {10065, 525, 270});
     c.PosTitulo = {9110, 585};
     d.Campos << c;
     // Row 855.
-    d.Campos << Texto("CodCedente", "Cód.Cedente:", "Cód.Cedente", 7, {1750, 855, 1080});
-    c = Texto("DIGCedente", "Díg.Cedente:", "Díg.Cedente", 1, {4025, 855, 270});
+    d.Campos << Texto("CodCedente", "Cód.Cedente", 7, {1750, 855, 1080});
+    c = Texto("DIGCedente", "Díg.Cedente", 1, {4025, 855, 270});
     c.PosTitulo = {2890, 915};
     d.Campos << c;
-    c = Texto("Carteira", "Carteira:", "Carteira", 2, {5115, 855, 405});
+    c = Texto("Carteira", "Carteira", 2, {5115, 855, 405});
     c.PosTitulo = {4355, 915};
     d.Campos << c;
-    c = Texto("Moeda", "Moeda:", "Moeda", 1, {6295, 855, 270});
+    c = Texto("Moeda", "Moeda", 1, {6295, 855, 270});
     c.PosTitulo = {5580, 915};
     d.Campos << c;
-    c = Texto("CodCompensacao", "Cód.Compensação:", "Cód.Compensação", 7, {8195, 855, 1080});
+    c = Texto("CodCompensacao", "Cód.Compensação", 7, {8195, 855, 1080});
     c.PosTitulo = {6625, 915};
     d.Campos << c;
     // Rows 1185 to 1845: the look-ups.
-    c = Texto("TipoDocto", "Controle Numeração:", "Controle Numeração", 0, {-5640, 1185, 3375});
+    c = Texto("TipoDocto", "Controle Numeração", 0, {-5640, 1185, 3375});
     c.SomenteConsulta = true;
     c.ListaVerificada = 0;
     c.FormatoLista = QStringLiteral("\\");
     c.PrimeiroCombo = 0;
     d.Campos << c;
-    c = Texto("TipoOperacao", "Tipo Operação:", "Tipo Operação", 1, {1750, 1515, 270});
+    c = Texto("TipoOperacao", "Tipo Operação", 1, {1750, 1515, 270});
     c.ListaVerificada = 1;
     c.PrimeiroCombo = 1;
     d.Campos << c;
-    c = Inteiro("ContaID", "Conta Contabil:", "Conta Contabil", 7, 9999999, {1750, 1845, 720}, 0);
+    c = Inteiro("ContaID", "Conta Contabil", 7, 9999999, {1750, 1845, 720}, 0);
     c.ListaVerificada = 2;
     c.PrimeiroCombo = 2;
     c.SegundoCombo = 3;
     d.Campos << c;
     // The "Boleto Bancário" frame.
-    for (auto [coluna, titulo, rotulo, topo] :
-         {std::tuple{"NossoNumero", "Nosso Numero:", "Nosso Numero", 195},
-          std::tuple{"NossoNumeroInicio", "Nosso Numero Inicio:", "Nosso Numero Inicio", 525},
-          std::tuple{"NossoNumeroFim", "Nosso Numero Fim:", "Nosso Numero Fim", 855}}) {
-        c = Texto(coluna, titulo, rotulo, 50, {1750, double(topo), 4050}, 1);
+    for (auto [coluna, rotulo, topo] : {std::tuple{"NossoNumero", "Nosso Numero", 195},
+                                        std::tuple{"NossoNumeroInicio", "Nosso Numero Inicio", 525},
+                                        std::tuple{"NossoNumeroFim", "Nosso Numero Fim", 855}}) {
+        c = Texto(coluna, rotulo, 50, {1750, double(topo), 4050}, 1);
         c.Rotulo = QStringLiteral("Boleto Bancário/") + c.Rotulo;
         c.DescricaoLista = QStringLiteral("|Boleto Bancário|") + QString::fromUtf8(rotulo);
         d.Campos << c;
     }
 
     d.Consultas << Lista(14, "sysNumDocto", "TipoDocto", "Legenda", false, 10, {1750, 1185, 1885});
-    Consulta operacao;
-    operacao.Campo = 15;
-    operacao.ListaFixa = QStringLiteral("P=Pagamento;C=Cobrança;A=Ambos");
-    operacao.LimiteTexto = 9;
+    Consulta operacao = ConsultaFixa(15, QStringLiteral("P=Pagamento;C=Cobrança;A=Ambos"), 9);
     operacao.Moldura = 0;
     operacao.PosLista = {2020, 1515, 1360};
     d.Consultas << operacao;

@@ -916,6 +916,13 @@ void Grid::setScrollBars(int mode) {
     view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+int Grid::borderStyle() const { return view_->frameShape() == QFrame::NoFrame ? 0 : 1; }
+
+void Grid::setBorderStyle(int style) {
+    view_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    layoutFixedView();
+}
+
 QRect Grid::cellRect(int row, int col) const {
     if (!validCell(row, col)) return {};
     const bool fixedRow = row < model_->fixedRows;

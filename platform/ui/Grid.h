@@ -166,6 +166,10 @@ public:
     void setScrollBars(int mode);
     int allowUserResizing() const { return allowUserResizing_; }
     void setAllowUserResizing(int mode) { allowUserResizing_ = mode; }
+    // 0: no border, so the cells start at the grid's own top-left corner (layouts that lay
+    // controls over the rows need that); 1: a single-line border (the default).
+    int borderStyle() const;
+    void setBorderStyle(int style);
 
     // The views (scrolling cells, and the fixed rows above them), for tests.
     QTableView* view() const;

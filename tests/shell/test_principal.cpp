@@ -319,11 +319,12 @@ TEST_F(PrincipalTest, ClickingAMenuNodeOpensItsForm) {
     exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (7, 'adm', 'Adm')");
     exec("INSERT INTO GrupoxUsuario VALUES (1, 7, '2099-12-31')");
     ASSERT_TRUE(core::LoadDireitos(7, 30));
+    frmPrincipal& w = abre();
+    // A stand-in over the real form the main window registered.
     int exibicoes = 0;
     shell::RegistraFormulario("frmContador",
                               {[](QWidget& dono) -> QWidget* { return new FormComMembros(&dono); },
                                [&](QWidget&, const QVariantList&) { ++exibicoes; }});
-    frmPrincipal& w = abre();
     w.LoadMenu(30);
     ASSERT_TRUE(testsupport::showActive(w));
     QTreeWidgetItem* no = shell::NoDoMenu(*w.trwMenu, "K_802");

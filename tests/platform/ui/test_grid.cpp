@@ -132,6 +132,24 @@ TEST(Grid, FixedRowsStayAboveTheScrollingRows) {
     EXPECT_EQ(grid.childAt(grid.cellRect(0, 1).center()), grid.fixedView()->viewport());
 }
 
+// Without a border the rows start at the grid's corner, one row height apart, so that controls
+// laid over a row at (row x height) cover it exactly.
+TEST(Grid, WithoutBorderRowsStartAtTheCorner) {
+    Grid grid;
+    grid.resize(300, 200);
+    pagingGrid(grid, 5);
+    grid.setRowHeightMin(315);
+    EXPECT_EQ(grid.borderStyle(), 1);
+    grid.setBorderStyle(0);
+    EXPECT_EQ(grid.borderStyle(), 0);
+    ASSERT_TRUE(uitest::showActive(grid));
+    EXPECT_EQ(grid.cellRect(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(grid.cellRect(1, 0).top(), 21);
+    EXPECT_EQ(grid.cellRect(4, 2).top(), 4 * 21);
+    grid.setBorderStyle(1);
+    EXPECT_EQ(grid.cellRect(0, 0).top(), grid.view()->frameWidth());
+}
+
 TEST(Grid, HeaderCellsOfEqualTextMergeAlongMergeRows) {
     Grid grid;
     grid.setFixedCols(0);

@@ -1,0 +1,70 @@
+#pragma once
+
+// Builders for the field and look-up tables of form definitions, so that a definition reads
+// like its form's field table and every form fills a field the same way.
+#include "forms/pattern/DefinicaoFormulario.h"
+#include "platform/ui/Grid.h"
+
+namespace forms {
+
+// A text field: caption "<rotulo>:" on the record layout, header "   <rotulo>" on the grid.
+inline Campo CampoTexto(const char* coluna, const char* rotulo, Familia familia = Familia::Carac,
+                        int tamanho = 0) {
+    Campo c;
+    c.Coluna = QString::fromUtf8(coluna);
+    c.Rotulo = QString::fromUtf8(rotulo);
+    c.Titulo = c.Rotulo + QLatin1Char(':');
+    c.familia = familia;
+    c.Tamanho = tamanho;
+    c.Cabecalho = {QStringLiteral("   ") + c.Rotulo};
+    return c;
+}
+
+// An integer field of up to `digitos` digits: edited without zeros ("#####"), shown with one
+// ("####0"), right-aligned in a grid column and in the listing.
+inline Campo CampoInteiro(const char* coluna, const char* rotulo, int digitos) {
+    Campo c = CampoTexto(coluna, rotulo, Familia::Inteiro, digitos);
+    c.MascaraEdicao = QString(digitos, QLatin1Char('#'));
+    c.MascaraExibicao = QString(digitos - 1, QLatin1Char('#')) + QLatin1Char('0');
+    c.TamanhoNumero = digitos;
+    c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
+    c.AlinhamentoColuna = platform::ui::Grid::RightCenter;
+    return c;
+}
+
+// The same field placed: on the record layout at `pos` in frame `moldura`, on the grid in a
+// column `largura` wide.
+inline Campo Em(Campo c, Posicao pos, int moldura = -1) {
+    c.PosCampo = pos;
+    c.Moldura = moldura;
+    return c;
+}
+inline Campo Coluna(Campo c, double largura, Indicador indicador) {
+    c.LarguraColuna = largura;
+    c.indicador = indicador;
+    return c;
+}
+
+// A look-up list over a table or view, searched by its description as the operator types.
+inline Consulta ConsultaTabela(int campo, const char* tabela, const char* codigo,
+                               const char* descricao, bool codigoNumerico, int limite) {
+    Consulta q;
+    q.Campo = campo;
+    q.Tabela = QString::fromLatin1(tabela);
+    q.ColunaCodigo = QString::fromLatin1(codigo);
+    q.ColunaDescricao = QString::fromLatin1(descricao);
+    q.CodigoNumerico = codigoNumerico;
+    q.LimiteTexto = limite;
+    return q;
+}
+
+// A fixed list of codes and texts ("A=Ativo;I=Inativo").
+inline Consulta ConsultaFixa(int campo, const QString& lista, int limite) {
+    Consulta q;
+    q.Campo = campo;
+    q.ListaFixa = lista;
+    q.LimiteTexto = limite;
+    return q;
+}
+
+}  // namespace forms

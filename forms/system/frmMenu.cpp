@@ -1,0 +1,132 @@
+#include "forms/system/frmMenu.h"
+
+#include <QSet>
+
+#include "core/clsCaixaMensagem.h"
+#include "core/modConexao.h"
+#include "core/modConversao.h"
+#include "forms/pattern/Construtores.h"
+#include "platform/db/Resultset.h"
+
+namespace forms {
+
+namespace {
+
+// A code chosen by its description in the list that stands in the column.
+Campo Codigo(Campo c, int lista) {
+    c.SomenteConsulta = true;
+    c.ListaVerificada = lista;
+    return c;
+}
+
+constexpr auto Obrigatoria = Indicador::SetaVrtObrigatoria;
+constexpr auto Opcional = Indicador::SetaVrtOpcional;
+
+}  // namespace
+
+DefinicaoFormulario DefinicaoMenu() {
+    DefinicaoFormulario d;
+    d.NomeForm = QStringLiteral("Menu do Sistema");
+    d.NomeObjeto = QStringLiteral("frmMenu");
+    d.Tabela = QStringLiteral("Menu");
+    d.TabelaRPT = QStringLiteral("Menu");
+    d.CamposChave = {0};
+    d.IDRotina = 1134;
+    d.Ajuda = 1134;
+    d.Altura = 7140;
+    d.Largura = 11850;
+    d.NomeRPT = QStringLiteral("Menu");
+    d.estrategia = EstrategiaChave::Digitada;
+    d.ChaveAlteravel = true;
+    d.leiaute = Leiaute::Grade;
+    d.LinhasFixas = 1;
+    d.OrdemPadrao = QStringLiteral("Menu");
+    d.PainelCampos = {0, 0, 16730, 0};
+    d.Indicacao = QStringLiteral("A Informação abaixo é Obrigatória.");
+    d.IndicacaoOpcional = QStringLiteral("A Informação abaixo é Opcional.");
+    d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
+                BotaoUltimo,   BotaoIncluir,        BotaoCopiar,   BotaoAlterar, BotaoExcluir,
+                BotaoFiltrar,  BotaoImprimir,       BotaoLimpar,   BotaoOrdem};
+    d.SubRotinas = {-1, -1, -1, -1, 0, 0, 1, 2, 3, 4, 5, -1, 6, -1, -1, -1, -1, -1};
+    d.OrdemDisponivel = QStringLiteral(
+        "ID;IdMenu|Menu Pai;IdMenuPai|Descrição;Descricao|Chave;Menu|Classe;Objeto|"
+        "Sistema;CodSistema|Rotina;CodRotina|Situação;Status|");
+
+    Campo id = Coluna(CampoInteiro("IdMenu", "ID", 7), 720, Obrigatoria);
+    id.Obrigatorio = true;  // an empty or zero key is refused first
+    d.Campos << id;
+
+    // A root entry has no parent: an empty parent is not checked and is written as Null.
+    Campo pai = Codigo(Coluna(CampoInteiro("IdMenuPai", "Menu Pai", 7), 2500, Opcional), 0);
+    pai.Faixa = std::make_pair(0.0, 9999999.0);
+    pai.VerificaVazio = false;
+    d.Campos << pai;
+
+    d.Campos << Coluna(CampoTexto("Descricao", "Descrição", Familia::Carac, 100), 2500, Opcional);
+    d.Campos << Coluna(CampoTexto("Menu", "Chave", Familia::CaracMai, 50), 2500, Opcional);
+    d.Campos << Coluna(CampoTexto("Objeto", "Classe", Familia::Carac, 100), 2500, Opcional);
+
+    // An entry keeps the system it was made in: the system is typed only as a filter.
+    Campo sistema = Codigo(Coluna(CampoInteiro("CodSistema", "Sistema", 5), 2500, Obrigatoria), 1);
+    sistema.Faixa = std::make_pair(1.0, 32767.0);
+    sistema.SomenteFiltro = true;
+    sistema.Padrao = QStringLiteral("30");  // the program's own system
+    d.Campos << sistema;
+
+    Campo rotina = Codigo(Coluna(CampoInteiro("CodRotina", "Rotina", 5), 2500, Opcional), 2);
+    rotina.Faixa = std::make_pair(0.0, 32767.0);
+    rotina.VerificaVazio = false;
+    d.Campos << rotina;
+
+    Campo situacao =
+        Codigo(Coluna(CampoTexto("Status", "Situação", Familia::CaracMai), 1000, Obrigatoria), 3);
+    situacao.Obrigatorio = true;
+    d.Campos << situacao;
+
+    d.Consultas << ConsultaTabela(1, "Menu", "IdMenu", "Descricao", true, 100);
+    d.Consultas << ConsultaTabela(5, "Sistema", "CodSistema", "NomeSistema", true, 40);
+    // The routines of the system the entry belongs to.
+    Consulta rotinas = ConsultaTabela(6, "Rotina", "CodRotina", "NomeRotina", true, 40);
+    rotinas.CampoCondicao = 5;
+    rotinas.ColunaCondicao = QStringLiteral("CodSistema");
+    d.Consultas << rotinas;
+    d.Consultas << ConsultaFixa(7, QStringLiteral("A=Ativo;I=Inativo"), 7);
+    return d;
+}
+
+frmMenu::frmMenu(QMdiArea* area) : FormularioPadrao(DefinicaoMenu(), area) {}
+
+bool frmMenu::Consiste() {
+    const qint64 id = qint64(core::ParaDbl(TiraFormato(0)));
+    qint64 pai = qint64(core::ParaDbl(TiraFormato(1)));
+    // The entry being altered, under the key it has in the table now.
+    qint64 antigo = 0;
+    if (Rotina() == Altera && rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof())
+        antigo = qint64(core::ParaDbl(rsPrincipal->value(QStringLiteral("IdMenu"))));
+    QSet<qint64> vistos;
+    // Up the parents from the chosen one: reaching the entry itself would close a cycle.
+    while (pai != 0) {
+        if (pai == id) {
+            core::Msg().Mensagem(
+                QStringLiteral("O Menu Pai não pode ser o próprio menu nem um menu que está "
+                               "abaixo dele: o ramo sumiria da árvore do menu ! (ID = %1)")
+                    .arg(id),
+                48);
+            cmbTabelas(0)->setFocus();
+            return false;
+        }
+        // Entries below the old key stay with it when the key changes: no cycle through it.
+        if (pai == antigo || vistos.contains(pai)) break;
+        vistos.insert(pai);
+        if (!core::AbreSS(rsTemporario,
+                          QStringLiteral("Select IdMenuPai From Menu Where IdMenu = ?"), {pai}))
+            return false;
+        const qint64 acima =
+            rsTemporario->isEof() ? 0 : qint64(core::ParaDbl(rsTemporario->value(0)));
+        core::FechaRS(rsTemporario);
+        pai = acima;
+    }
+    return true;
+}
+
+}  // namespace forms

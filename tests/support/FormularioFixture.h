@@ -1,0 +1,82 @@
+#pragma once
+
+// A maintenance form on a fresh database, opened as the main window opens it, by user 1 of the
+// administrators' group unless a test restricts the group's rights first.
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "core/Globals.h"
+#include "core/modDireitos.h"
+#include "forms/pattern/FormularioPadrao.h"
+#include "platform/db/Resultset.h"
+#include "support/CoreFixture.h"
+#include "support/FormDriver.h"
+
+namespace testsupport {
+
+template <class Form = forms::FormularioPadrao>
+class FormularioTest : public CoreTest {
+protected:
+    static constexpr int Sistema = 30;
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (1, 'ana', 'Ana')");
+        exec(
+            "INSERT INTO GrupoxUsuario (CodGrupo, CodUsuario, DataValidade) "
+            "VALUES (1, 1, '2099-12-31')");
+        core::IDUsuario = 1;
+    }
+
+    void TearDown() override {
+        form.reset();
+        flushDeferredDeletes();
+        CoreTest::TearDown();
+    }
+
+    // A restricted user: system level 3, the routine at `nivel`, and the given sub-routine and
+    // attribute levels.
+    void Restringe(int rotina, int nivel, std::initializer_list<std::pair<int, int>> subRotinas,
+                   std::initializer_list<std::pair<int, int>> atributos = {}) {
+        exec("UPDATE GrupoxSistema SET TipoAcesso = 3 WHERE CodGrupo = 1");
+        exec(
+            "INSERT INTO GrupoxRotina (CodGrupo, CodSistema, CodRotina, TipoAcesso) "
+            "VALUES (1, 30, ?, ?)",
+            {rotina, nivel});
+        for (auto [s, n] : subRotinas)
+            exec("INSERT INTO GrupoxSubRotina VALUES (1, 30, ?, ?, ?)", {rotina, s, n});
+        for (auto [a, n] : atributos)
+            exec("INSERT INTO GrupoxAtributo VALUES (1, 30, ?, ?, ?)", {rotina, a, n});
+    }
+
+    // Opens the form as the main window does: rights loaded at login, then Exibir.
+    template <class F>
+    F& Abre(std::unique_ptr<F> proprio = nullptr) {
+        core::Direitos = {core::Direito{}};
+        core::CacheDireitos = {};
+        EXPECT_TRUE(core::LoadDireitos(core::IDUsuario, Sistema));
+        auto* f = proprio ? proprio.release() : new F();
+        form.reset(f);
+        form->DefinePausaBusca(10);
+        form->setDeleteOnUnload(false);
+        form->Exibir();
+        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form.get());
+        return *f;
+    }
+
+    platform::ui::TextBox& txt(int i) { return *form->txtCampos(i); }
+    bool Habilitado(int botao) { return form->cmdBotoes(botao)->isEnabled(); }
+    void Clica(int botao) { form->cmdBotoes_Click(botao); }
+    QVariant Valor(const QString& sql, const QVariantList& params = {}) {
+        auto rs = con.openResultset(sql, platform::db::CursorType::ForwardOnly,
+                                    platform::db::LockType::ReadOnly, 0, params);
+        return rs && !rs->isEof() ? rs->value(0) : QVariant();
+    }
+
+    std::unique_ptr<Form> form;
+};
+
+}  // namespace testsupport
