@@ -103,6 +103,24 @@ bool frmMenu::Consiste() {
     qint64 antigo = 0;
     if (Rotina() == Altera && rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof())
         antigo = qint64(core::ParaDbl(rsPrincipal->value(QStringLiteral("IdMenu"))));
+    // Entries below keep pointing at the old key: changing it would drop the branch from the
+    // tree, so it is refused while the entry has entries below it.
+    if (Rotina() == Altera && antigo != 0 && id != antigo) {
+        if (!core::AbreSS(rsTemporario,
+                          QStringLiteral("Select Count(*) From Menu Where IdMenuPai = ?"),
+                          {antigo}))
+            return false;
+        const bool temFilhos = !rsTemporario->isEof() && core::ParaDbl(rsTemporario->value(0)) > 0;
+        core::FechaRS(rsTemporario);
+        if (temFilhos) {
+            core::Msg().Mensagem(QStringLiteral("A chave deste menu não pode ser alterada porque "
+                                                "há menus abaixo dele ! (ID = %1)")
+                                     .arg(antigo),
+                                 48);
+            txtCampos(0)->setFocus();
+            return false;
+        }
+    }
     QSet<qint64> vistos;
     // Up the parents from the chosen one: reaching the entry itself would close a cycle.
     while (pai != 0) {
@@ -115,8 +133,7 @@ bool frmMenu::Consiste() {
             cmbTabelas(0)->setFocus();
             return false;
         }
-        // Entries below the old key stay with it when the key changes: no cycle through it.
-        if (pai == antigo || vistos.contains(pai)) break;
+        if (vistos.contains(pai)) break;
         vistos.insert(pai);
         if (!core::AbreSS(rsTemporario,
                           QStringLiteral("Select IdMenuPai From Menu Where IdMenu = ?"), {pai}))

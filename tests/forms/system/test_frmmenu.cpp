@@ -185,16 +185,22 @@ TEST_F(MenuTest, AnEntryCannotHangBelowItself) {
         }
     }
     EXPECT_EQ(Valor("SELECT IdMenuPai FROM Menu WHERE IdMenu = 1").toInt(), 4);
-    // The key of an entry with entries below may change: they keep the old key, so the
-    // entry may then hang below one of them.
+    // The key of an entry with entries below cannot change: they would drop from the tree.
     Clica(BotaoPrimeiro);
     ClicaLinha(1);  // Raiz (1), with Filho (2) below it
     Clica(BotaoAlterar);
     retype(txt(0), "10");
-    f.AtribuiCampo(1, 2);
+    dialogs.answerMessage(MsgAnswer::Ok, "há menus abaixo dele ! (ID = 1)");
+    Clica(BotaoConfirmar);
+    EXPECT_EQ(f.Rotina(), Altera);
+    Clica(BotaoCancelar);
+    Clica(BotaoPrimeiro);
+    ClicaLinha(3);  // Neto (3), a leaf: its key may change
+    Clica(BotaoAlterar);
+    retype(txt(0), "30");
     Clica(BotaoConfirmar);
     EXPECT_EQ(f.Rotina(), Paginacao);
-    EXPECT_EQ(Valor("SELECT IdMenuPai FROM Menu WHERE IdMenu = 10").toInt(), 2);
+    EXPECT_EQ(Valor("SELECT Descricao FROM Menu WHERE IdMenu = 30").toString(), "Neto");
 }
 
 // Filter criteria per field, the SQL and report forms they take, and the captions.
