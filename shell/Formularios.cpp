@@ -4,6 +4,8 @@
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmMenu.h"
+#include "forms/system/frmUsuario.h"
+#include "shell/frmDefineSenha.h"
 #include "shell/modMenu.h"
 
 namespace shell {
@@ -26,9 +28,46 @@ FabricaFormulario FormularioPadrao() {
     return fabrica;
 }
 
+// The password window as the users form's child: made on the first "Definir Senha", it reads
+// the user to work on from the users form's current row.
+class FilhoDefineSenha : public forms::FormularioFilho, public ChamadorDefineSenha {
+public:
+    explicit FilhoDefineSenha(forms::FormularioPadrao& pai) : pai_(pai) {}
+    ~FilhoDefineSenha() override { delete janela_.data(); }
+
+    void Exibir(forms::FormularioCadastro& chamador) override {
+        chamador_ = &chamador;
+        if (!janela_) {
+            janela_ = new frmDefineSenha();
+            forms::ColocaFilho(*janela_, pai_);
+        }
+        janela_->Exibir(*this);
+    }
+    void Esconder() override {
+        if (janela_) janela_->Esconder();
+    }
+    bool Visivel() const override { return janela_ && forms::FormularioVisivel(*janela_); }
+    void Foca() override {
+        if (janela_) forms::FocaFormulario(*janela_);
+    }
+    QString PegaChave(int Index) override {
+        return chamador_ ? chamador_->PegaChave(Index).value_or(QString()) : QString();
+    }
+
+private:
+    forms::FormularioPadrao& pai_;
+    forms::FormularioCadastro* chamador_ = nullptr;
+    QPointer<frmDefineSenha> janela_;
+};
+
 }  // namespace
 
 void RegistraFormularios() {
+    forms::RegistraFilho(
+        QString::fromLatin1(forms::frmUsuario::JanelaSenha),
+        [](forms::FormularioPadrao& pai) -> std::unique_ptr<forms::FormularioFilho> {
+            return std::make_unique<FilhoDefineSenha>(pai);
+        });
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());

@@ -45,6 +45,35 @@ inline Campo Coluna(Campo c, double largura, Indicador indicador) {
     return c;
 }
 
+// A code the form fills itself (the highest + 1, the calling form's key): no grid column, no
+// right of its own, no marker.
+inline Campo CampoOculto(Campo c) {
+    c.Atributo = -1;
+    c.NaGrade = false;
+    c.indicador = Indicador::Nenhum;
+    return c;
+}
+
+// A grid form that browses, includes, alters, deletes, filters and sorts (no copy, list or
+// print), its markers above the fields, its geometry not stored.
+inline DefinicaoFormulario DefinicaoGrade(const char* nomeForm, const char* nomeObjeto,
+                                          const char* tabela, qint32 rotina) {
+    DefinicaoFormulario d;
+    d.NomeForm = QString::fromUtf8(nomeForm);
+    d.NomeObjeto = QString::fromLatin1(nomeObjeto);
+    d.Tabela = QString::fromLatin1(tabela);
+    d.IDRotina = rotina;
+    d.leiaute = Leiaute::Grade;
+    d.Altura = 7140;
+    d.Indicacao = QStringLiteral("A Informação abaixo é Obrigatória.");
+    d.GuardaGeometria = false;
+    d.Botoes = {BotaoPrimeiro,      BotaoPaginaAnterior, BotaoAnterior, BotaoProximo,
+                BotaoProximaPagina, BotaoUltimo,         BotaoIncluir,  BotaoAlterar,
+                BotaoExcluir,       BotaoFiltrar,        BotaoLimpar,   BotaoOrdem};
+    d.SubRotinas = {-1, -1, -1, -1, 0, 0, 1, -1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1};
+    return d;
+}
+
 // A look-up list over a table or view, searched by its description as the operator types.
 inline Consulta ConsultaTabela(int campo, const char* tabela, const char* codigo,
                                const char* descricao, bool codigoNumerico, int limite) {

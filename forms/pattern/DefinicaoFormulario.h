@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "forms/pattern/FormularioFilho.h"
+
 namespace forms {
 
 // How a field filters keys, looks while edited and shown, and is read back.
@@ -53,6 +55,9 @@ struct Campo {
     std::optional<std::pair<double, double>> Faixa;  // NumeroMinMax bounds
     int ListaVerificada = -1;                        // look-up whose keys must hold the value
     bool VerificaVazio = true;  // false: range and list checks only for a value that was given
+    // No two rows hold the same value (text compared as the column's collation compares it):
+    // checked at confirm with its own message, the database's unique index having the last word.
+    bool Unico = false;
 
     bool Intervalo = false;        // a range box beside it in the filter state
     bool SomenteConsulta = false;  // its text box is never shown: the value is chosen in a list
@@ -62,6 +67,7 @@ struct Campo {
     bool Gravar = true;          // a column of the table (not a description read along)
     bool SomenteFiltro = false;  // opened to type a filter only, never to include or alter
     QString Padrao;              // what an included row starts with ("" or "0" when empty)
+    bool PadraoHoje = false;     // an included row starts with today's date
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;
@@ -76,9 +82,11 @@ struct Campo {
     int SegundoCombo = -1;
     QString DescricaoRelatorio;  // caption in the sort-order chooser, when not Rotulo
 
-    // Grid layout: the field's column (column i is field i). Header texts from the top header
-    // row down (the last one repeats; equal neighbours of a header row merge), width in twips,
-    // alignment of the cells (platform::ui::Grid::Alignment).
+    // Grid layout: the field's column (the columns follow the fields, each field's look-up
+    // columns after its own). Header texts from the top header row down (the last one repeats;
+    // equal neighbours of a header row merge), width in twips, alignment of the cells
+    // (platform::ui::Grid::Alignment). A key kept out of sight has no column.
+    bool NaGrade = true;
     QStringList Cabecalho;
     double LarguraColuna = 0;
     int AlinhamentoColuna = 1;  // left, centred vertically
@@ -100,6 +108,28 @@ struct Consulta {
     int LimiteTexto = 0;  // characters the operator may type
     int Moldura = -1;
     Posicao PosLista;
+    // Grid layout: a column of its own, after its field's, with the description of the row's
+    // code and the list laid over it (0: none; a field chosen only in its list shows the
+    // description in its own column). The field's header when Cabecalho is empty.
+    double LarguraColuna = 0;
+    QStringList Cabecalho;
+};
+
+// A button of the bottom bar that opens a child form for the current row (cmdBotoesFixos).
+struct BotaoFixo {
+    QString Legenda;
+    QString Dica;
+    qint32 SubRotina = -1;  // its right: level 2 or more on this sub-routine of the routine
+    double Largura = 1365;
+    FabricaFilho Filho;
+};
+
+// Rows of another table that belong to the form's row: Colunas hold the row's key, in key
+// order. They are deleted with the row, in the same transaction, so that a key given out
+// again later never finds them (a new user or group would inherit memberships and rights).
+struct Dependente {
+    QString Tabela;
+    QStringList Colunas;
 };
 
 struct Moldura {
@@ -181,6 +211,11 @@ struct DefinicaoFormulario {
 
     // The column specification offered to the sort-order chooser, from the fields when empty.
     QString OrdemDisponivel;
+
+    QList<BotaoFixo> BotoesFixos;
+    QList<Dependente> Dependentes;
+    // Exit and closing the window store the window's place and size for the next load.
+    bool GuardaGeometria = true;
 
     bool Grade() const { return leiaute == Leiaute::Grade; }
     QString ListaSelecao() const;  // "Select c0, c1, ..."

@@ -144,6 +144,8 @@ FormularioPadrao::FormularioPadrao(DefinicaoFormulario definicao, QMdiArea* area
     rsTabelas_.resize(size_t(nc));
     colTabelas_.assign(size_t(nc), {});
     for (auto& d : DireitosBotoes_) d = {-1, 0};
+    DireitosBotoesFixos_.assign(size_t(def_.BotoesFixos.size()), {-1, -1});
+    filhos_.resize(size_t(def_.BotoesFixos.size()));
 
     setObjectName(def_.NomeObjeto);
     setCaption(def_.NomeForm);
@@ -180,13 +182,14 @@ void FormularioPadrao::Monta() {
 
     auto* viewport = new ui::PictureBox(this);
     picPaineis_.add(0, viewport);
-    ui::move(*viewport, 20, 345, largura - 285, altura - 345 - 525);
+    const double barraInferior = 525 + AlturaBotoesFixos();
+    ui::move(*viewport, 20, 345, largura - 285, altura - 345 - barraInferior);
     auto* painel = new ui::PictureBox(viewport);
     picPaineis_.add(1, painel);
     ui::move(*painel, 0, 0, def_.PainelCampos.Largura, def_.PainelCampos.Altura);
     auto* barra = new ui::PictureBox(this);
     picPaineis_.add(2, barra);
-    ui::move(*barra, 0, altura - 525, largura, 525);
+    ui::move(*barra, 0, altura - barraInferior, largura, barraInferior);
     for (auto [i, p] : picPaineis_.items()) p->setBorderStyle(0);
     vscBarra_ = new ui::VScrollBar(this);
 
@@ -213,7 +216,7 @@ void FormularioPadrao::MontaBotoes() {
         botao->setFocusPolicy(Qt::TabFocus);
         cmdBotoes_.add(b, botao);
         if (BarraConfirmacao(b)) {
-            ui::move(*botao, 0, grade ? 70 : 0, 1365, 525);
+            ui::move(*botao, 0, (grade ? 70 : 0) + AlturaBotoesFixos(), 1365, 525);
         } else if (grade) {
             // The six row and page buttons are narrow.
             const double largura = Navegacao(b) ? 270 : 450;
@@ -224,6 +227,7 @@ void FormularioPadrao::MontaBotoes() {
             ++posicao;
         }
     }
+    MontaBotoesFixos();
 }
 
 void FormularioPadrao::MontaCampos() {
@@ -348,6 +352,8 @@ void FormularioPadrao::LigaEventos() {
         &ui::ComboBox::keyPress, [this](int i, int& k) { cmbTabelas_KeyPress(i, k); }, this);
     cmdBotoes_.connect(
         &ui::CommandButton::clicked, [this](int i) { cmdBotoes_Click(i); }, this);
+    cmdBotoesFixos_.connect(
+        &ui::CommandButton::clicked, [this](int i) { cmdBotoesFixos_Click(i); }, this);
 
     connect(this, &ui::Form::keyPress, this, [this](int& k) { Form_KeyPress(k); });
     connect(this, &ui::Form::keyUp, this, [this](int& k, int s) { Form_KeyUp(k, s); });
@@ -365,8 +371,9 @@ void FormularioPadrao::LigaEventos() {
 }
 
 core::FormularioLayout FormularioPadrao::Layout() {
-    if (def_.Grade()) return {this, &picPaineis_, &cmdBotoes_, nullptr, nullptr, hscBarra_};
-    return {this, &picPaineis_, &cmdBotoes_, nullptr, vscBarra_, nullptr};
+    if (def_.Grade())
+        return {this, &picPaineis_, &cmdBotoes_, &cmdBotoesFixos_, nullptr, hscBarra_};
+    return {this, &picPaineis_, &cmdBotoes_, &cmdBotoesFixos_, vscBarra_, nullptr};
 }
 
 // ---- Notifications ----
@@ -413,6 +420,11 @@ void FormularioPadrao::Form_Load() {
         if (DireitosBotoes_[size_t(b)][0] > -1)
             DireitosBotoes_[size_t(b)][1] =
                 core::LeDireitos(def_.IDRotina, DireitosBotoes_[size_t(b)][0], 0);
+    for (int b = 0; b < def_.BotoesFixos.size(); ++b) {
+        const qint32 sub = def_.BotoesFixos[b].SubRotina;
+        DireitosBotoesFixos_[size_t(b)] = {sub,
+                                           sub > -1 ? core::LeDireitos(def_.IDRotina, sub, 0) : -1};
+    }
 
     for (int i = 0; i < def_.Campos.size(); ++i) {
         if (DireitosCampos_[size_t(i)][1] >= AcessoParaLeitura) continue;
@@ -493,11 +505,13 @@ void FormularioPadrao::picPaineis_Resize(int Index) {
 }
 
 void FormularioPadrao::AjustaLayout() {
+    if (!def_.BotoesFixos.isEmpty()) core::AjustaBotoesFilhos(Layout());
     if (def_.Grade()) {
         ui::move(*picFerramenta_, 0, 0, ui::scaleWidth(*this), 465);
         // The bottom bar keeps to the bottom of the form.
-        ui::move(*picPaineis_.at(2), 0, qMax(0.0, ui::scaleHeight(*this) - 665),
-                 ui::scaleWidth(*this), 665);
+        const double barra = 665 + AlturaBotoesFixos();
+        ui::move(*picPaineis_.at(2), 0, qMax(0.0, ui::scaleHeight(*this) - barra),
+                 ui::scaleWidth(*this), barra);
         core::AjustaBotoesH(Layout(), Rolagem_);
         return;
     }
@@ -578,8 +592,12 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
         setFormState(Normal);
     }
     cmdBotoes_Click(BotaoCancelar);
-    if (subWindow()) subWindow()->setFocus();
-    activateWindow();
+    // A child shown again for its caller's new row leaves the focus where the operator is; the
+    // caller gives it the focus when it is asked for.
+    if (!chamador) {
+        if (subWindow()) subWindow()->setFocus();
+        activateWindow();
+    }
     FiltroAtivo = false;
     QueryDoCrystal_.clear();
     for (auto& f : Filtros_) f = {};
@@ -589,6 +607,8 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
 
 bool FormularioPadrao::Esconder() {
     if (Antes(Evento::AntesEsconder)) return true;
+    for (auto& filho : filhos_)
+        if (filho && filho->Visivel()) filho->Esconder();
     EscondeListagem();
     cmdBotoes_Click(BotaoCancelar);
     if (formState() == Maximized) setFormState(Normal);
@@ -654,7 +674,12 @@ bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
     for (int b : {int(BotaoPrimeiro), int(BotaoAnterior), int(BotaoProximo), int(BotaoUltimo),
                   int(BotaoPaginaAnterior), int(BotaoProximaPagina)})
         define(b, Vazio() ? false : !iVisibilidade);
-    define(BotaoIncluir, !iVisibilidade);
+    // A child's rows belong to its caller's current row: without one there is nothing to add to.
+    bool ligada = true;
+    for (int n = 0; n < def_.CamposLigacao.size(); ++n)
+        if (!formChamador_ || formChamador_->PegaChave(n).value_or(QString()).trimmed().isEmpty())
+            ligada = false;
+    define(BotaoIncluir, ligada && !iVisibilidade);
     define(BotaoCopiar, Vazio() ? false : !iVisibilidade);
     define(BotaoAlterar, Vazio() ? false : !iVisibilidade);
     define(BotaoExcluir, Vazio() ? false : !iVisibilidade);
@@ -767,7 +792,7 @@ void FormularioPadrao::Form_KeyUp(int& KeyCode, int Shift) {
 }
 
 void FormularioPadrao::Form_QueryUnload(bool& Cancel, int UnloadMode) {
-    core::GravaFormulario(*this);
+    if (def_.GuardaGeometria) core::GravaFormulario(*this);
     QVariantList a{Cancel, UnloadMode};
     if (Antes(Evento::AntesFormQueryUnload, a)) {
         Cancel = true;

@@ -114,6 +114,12 @@ public:
 
     // The toolbar dispatcher: every button ends here with its index.
     void cmdBotoes_Click(int Index);
+    // A fixed button of the bottom bar: opens (or shows again) its child form for the current
+    // row, while browsing.
+    void cmdBotoesFixos_Click(int Index);
+    // The child form a fixed button made; nullptr before its first click.
+    FormularioFilho* Filho(int Index) const;
+    QMdiArea* AreaMDI() const { return area_; }
 
     // ---- Grid layout ----
     // Loads or scrolls the page (AcaoGrade); reads only the rows that come into view.
@@ -158,6 +164,8 @@ public:
     platform::ui::TextBox* txtCampos2(int i) const { return txtCampos2_.at(i); }
     platform::ui::ComboBox* cmbTabelas(int i) const { return cmbTabelas_.at(i); }
     platform::ui::CommandButton* cmdBotoes(int i) const { return cmdBotoes_.at(i); }
+    platform::ui::CommandButton* cmdBotoesFixos(int i) const { return cmdBotoesFixos_.at(i); }
+    qint32 DireitoBotaoFixo(int i) const;
     platform::ui::Label* lblTitulos(int i) const { return lblTitulos_.at(i); }
     platform::ui::PictureBox* picIndicadores(int i) const { return picIndicadores_.at(i); }
     platform::ui::PictureBox* picPaineis(int i) const { return picPaineis_.at(i); }
@@ -226,7 +234,8 @@ private:
                            const std::function<bool(int)>& qualifica);
     QWidget* AlvoFoco(int campo) const;
     void LimpaCampos();
-    void LeCampos();  // the current row into the fields, without notifications
+    void TomaChavesDoChamador();  // a child's link fields take its caller's current keys
+    void LeCampos();              // the current row into the fields, without notifications
     // Writes a field's text from code, noting whether a number field is now empty.
     void DefineTexto(int campo, const QString& texto);
     void AjustaLayout();
@@ -302,8 +311,16 @@ private:
     void PosicionaMarcador();         // imgPosicao beside PonteiroLinha, hidden at 0
     void SelecionaLinhaAtual();       // marker placed, result set on the current row
     void PulaExcluidas(int sentido);  // past rows other workstations deleted
+    // The grid's columns: a field's own (Consulta -1) or one of its look-ups'.
+    struct ColunaGrade {
+        int Campo = -1;
+        int Consulta = -1;
+    };
+    void MontaColunas();
     QWidget* ControleColuna(int campo) const;
+    QList<QWidget*> ControlesColuna(const ColunaGrade& coluna) const;
     QString TextoCelula(int campo);
+    QString TextoConsulta(int consulta);
     void AcinzentaGrade(bool cinza);
     void DevolveFocoGrade();  // the grid enabled, with the focus when the form lost it
     // Frees the grid line below the rows shown for the row being included.
@@ -314,6 +331,19 @@ private:
     void flxGrade_DblClick();
     void hscBarra_Change();
     void RedimensionaPainelGrade();
+
+    // Fixed buttons and their child forms.
+    void MontaBotoesFixos();
+    double AlturaBotoesFixos() const;  // the bar's extra height for their row
+    void EscondeFilhos();              // open children hidden, the buttons with them
+    void MostraBotoesFixos();          // shown while browsing with a current row
+    void AtualizaFilhos();             // open children shown again for the current row
+    // Deletes the current row and the rows that belong to it, all or nothing.
+    bool ExcluiLinha();
+    // Unique fields: another row holding the value refuses it, with its message.
+    bool VerificaUnicos();
+    int CampoUnicoDoErro() const;  // the unique field the database refused; -1 none
+    void MensagemUnico(int campo, const QString& valor);
 
     DefinicaoFormulario def_;
     QMdiArea* area_ = nullptr;
@@ -367,6 +397,10 @@ private:
     platform::ui::PictureBox* picFerramenta_ = nullptr;
     platform::ui::ControlArray<platform::ui::PictureBox> picPaineis_;
     platform::ui::ControlArray<platform::ui::CommandButton> cmdBotoes_;
+    platform::ui::ControlArray<platform::ui::CommandButton> cmdBotoesFixos_;
+    std::vector<std::array<qint32, 2>> DireitosBotoesFixos_;  // IdDoSenhas, Permissao
+    std::vector<std::unique_ptr<FormularioFilho>> filhos_;
+    quint64 filhosMostrados_ = 0;  // counts AtualizaFilhos, so a load shows a child once
     platform::ui::ControlArray<platform::ui::Frame> fmeFrames_;
     platform::ui::ControlArray<platform::ui::Label> lblTitulos_;
     platform::ui::ControlArray<platform::ui::TextBox> txtCampos_;
@@ -379,6 +413,7 @@ private:
     platform::ui::HScrollBar* hscBarra_ = nullptr;
     platform::ui::PictureBox* imgPosicao_ = nullptr;
     QList<platform::db::Bookmark> Marcadores_;
+    std::vector<ColunaGrade> colunas_;
     int LinhasCriadas_ = 0;
     int PonteiroLinha_ = 0;
     int LinhasNaGrade_ = 0;

@@ -9,6 +9,7 @@
 #include "core/frmCallRelat.h"
 #include "core/frmListagem.h"
 #include "core/frmOrdem.h"
+#include "core/modCampos.h"
 #include "core/modChaves.h"
 #include "core/modConexao.h"
 #include "core/modConversao.h"
@@ -80,6 +81,8 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
         if (def_.Grade() && CalculaLinhasNaGrade() < 1) return;
         if (Index == BotaoFiltrar) Rotina_ = Filtra;
         ++geracaoEstado_;
+        // The children work on the current row, which is about to change or go.
+        EscondeFilhos();
         MostraConfirma(true);
     }
     switch (Index) {
@@ -132,7 +135,7 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
             Ordena();
             break;
         case BotaoSair:
-            core::GravaFormulario(*this);
+            if (def_.GuardaGeometria) core::GravaFormulario(*this);
             Esconder();
             break;
         default:
@@ -301,6 +304,7 @@ void FormularioPadrao::Cancela() {
     ui::setMousePointer(ui::Pointer::Default);
     setCaption(def_.NomeForm + (FiltroAtivo ? QStringLiteral(" (Filtro Ativado)") : QString()));
     if (flxGrade_) DevolveFocoGrade();
+    MostraBotoesFixos();
 }
 
 void FormularioPadrao::FechaConfirmacao(int acaoGrade) {
@@ -324,6 +328,7 @@ void FormularioPadrao::FechaConfirmacao(int acaoGrade) {
     ++geracaoEstado_;
     LerTela(acao);
     if (flxGrade_) DevolveFocoGrade();
+    MostraBotoesFixos();
     ui::setMousePointer(ui::Pointer::Default);
 }
 
@@ -362,7 +367,7 @@ void FormularioPadrao::ConfirmaExclusao() {
     rs.cancelUpdate();
     core::objCon().clearErrors();
     ui::setMousePointer(ui::Pointer::Hourglass);
-    if (!rs.deleteRow()) {
+    if (!ExcluiLinha()) {
         TratadorErro();
         return;
     }
@@ -510,6 +515,84 @@ bool FormularioPadrao::ChaveAlterada() {
     return false;
 }
 
+bool FormularioPadrao::ExcluiLinha() {
+    db::Resultset& rs = *rsPrincipal;
+    if (def_.Dependentes.isEmpty()) return rs.deleteRow();
+    // The row's key as stored, not as the fields show it.
+    QVariantList chave;
+    for (int f : def_.CamposChave) chave << rs.value(def_.Campos[f].Coluna);
+    db::Connection& con = core::objCon();
+    if (!con.beginTrans()) return false;
+    bool ok = true;
+    for (const Dependente& d : def_.Dependentes) {
+        QStringList condicoes;
+        for (const QString& coluna : d.Colunas) condicoes << coluna + QStringLiteral(" = ?");
+        ok = con.execute(QStringLiteral("Delete From ") + d.Tabela + QStringLiteral(" Where ") +
+                             condicoes.join(QStringLiteral(" And ")),
+                         chave.mid(0, d.Colunas.size()));
+        if (!ok) break;
+    }
+    ok = ok && rs.deleteRow() && con.commitTrans();
+    // Nothing of a delete that failed stays done, the rows that belong to it included.
+    if (!ok) con.rollbackTrans();
+    return ok;
+}
+
+bool FormularioPadrao::VerificaUnicos() {
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        const Campo& c = def_.Campos[i];
+        if (!c.Unico) continue;
+        // The value as it would be written.
+        const QVariant valor = ValorGravado(i);
+        if (valor.isNull() || core::ParaStr(valor).isEmpty()) continue;
+        QString sql = QStringLiteral("Select ") + c.Coluna + QStringLiteral(" From ") +
+                      def_.Tabela + QStringLiteral(" Where ") + c.Coluna + QStringLiteral(" = ?");
+        QVariantList parametros{valor};
+        // The row being altered holds its own value.
+        if (Rotina_ == Altera && !Vazio() && !def_.CamposChave.isEmpty()) {
+            QStringList chave;
+            for (int f : def_.CamposChave) {
+                chave << def_.Campos[f].Coluna + QStringLiteral(" = ?");
+                parametros << rsPrincipal->value(def_.Campos[f].Coluna);
+            }
+            sql += QStringLiteral(" And Not (") + chave.join(QStringLiteral(" And ")) +
+                   QLatin1Char(')');
+        }
+        if (!core::AbreSS(rsTemporario, sql, parametros)) {
+            ui::setMousePointer(ui::Pointer::Default);
+            return false;
+        }
+        const bool existe = !rsTemporario->isEof();
+        const QString outro = existe ? core::ParaStr(rsTemporario->value(0)) : QString();
+        core::FechaRS(rsTemporario);
+        if (existe) {
+            MensagemUnico(i, outro);
+            return false;
+        }
+    }
+    return true;
+}
+
+int FormularioPadrao::CampoUnicoDoErro() const {
+    for (const db::DbError& e : core::objCon().errors())
+        for (int i = 0; i < def_.Campos.size(); ++i)
+            if (def_.Campos[i].Unico &&
+                e.description.contains(def_.Tabela + QLatin1Char('.') + def_.Campos[i].Coluna,
+                                       Qt::CaseInsensitive))
+                return i;
+    return -1;
+}
+
+void FormularioPadrao::MensagemUnico(int campo, const QString& valor) {
+    const Campo& c = def_.Campos[campo];
+    Mensagem(QStringLiteral("Já existe um outro registro no banco de dados com o mesmo conteúdo "
+                            "no campo ") +
+             c.Rotulo + QStringLiteral(" ! (") + c.Rotulo + QStringLiteral(" = '") + valor +
+             QStringLiteral("')"));
+    if (QWidget* alvo = AlvoFoco(campo); alvo && alvo->isEnabled() && alvo->isVisible())
+        alvo->setFocus();
+}
+
 bool FormularioPadrao::ErroChaveDuplicada() const {
     for (const db::DbError& e : core::objCon().errors()) {
         if (e.nativeCode == 1555 || e.nativeCode == 2067) return true;  // primary key, unique
@@ -543,6 +626,7 @@ void FormularioPadrao::ConfirmaGravacao() {
             return;
         }
     }
+    if (!VerificaUnicos()) return;
     if (Rotina_ == Altera) {
         core::objCon().clearErrors();
         int ultimo = 0;
@@ -568,7 +652,15 @@ void FormularioPadrao::ConfirmaGravacao() {
         if (CampoGravado(i)) ok = rs.setValue(def_.Campos[i].Coluna, ValorGravado(i));
     ok = ok && rs.update();
     if (!ok) {
-        // The key check and the write are separate steps: the database has the last word.
+        // The checks and the write are separate steps: the database has the last word.
+        if (const int unico = CampoUnicoDoErro(); unico >= 0) {
+            const QString valor = TiraFormato(unico);
+            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+            core::objCon().clearErrors();
+            ui::setMousePointer(ui::Pointer::Default);
+            MensagemUnico(unico, valor);
+            return;
+        }
         if (ErroChaveDuplicada()) {
             if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
             core::objCon().clearErrors();
@@ -632,7 +724,8 @@ QString FormularioPadrao::CriaQuery() {
         const Campo& c = def_.Campos[i];
         auto& salvo = Filtros_[size_t(i)];
         salvo = {};
-        if (!c.Filtravel) continue;
+        // The link to the caller is in the query already.
+        if (!c.Filtravel || def_.CamposLigacao.contains(i)) continue;
         const TipoFiltro tipo = c.familia == Familia::Inteiro  ? TipoFiltro::Inteiro
                                 : c.familia == Familia::Numero ? TipoFiltro::Numero
                                 : c.familia == Familia::Data   ? TipoFiltro::Data
@@ -760,9 +853,7 @@ void FormularioPadrao::HabilitaCampo(int campo, bool habilitar, bool comInterval
 
 void FormularioPadrao::PropoeChave() {
     // A child's rows belong to the caller's row: its key fields take the caller's keys.
-    if (formChamador_)
-        for (int n = 0; n < def_.CamposLigacao.size(); ++n)
-            DefineTexto(def_.CamposLigacao[n], formChamador_->PegaChave(n).value_or(QString()));
+    TomaChavesDoChamador();
     int chave = -1;
     for (int f : def_.CamposChave)
         if (!def_.CamposLigacao.contains(f)) {
@@ -803,7 +894,10 @@ QString FormularioPadrao::CondicaoLigacao() {
     for (int n = 0; n < def_.CamposLigacao.size(); ++n) {
         const Campo& c = def_.Campos[def_.CamposLigacao[n]];
         const QString valor = formChamador_->PegaChave(n).value_or(QString());
-        if (Numerica(c.familia))
+        // A caller without a current row: no row belongs to it.
+        if (valor.trimmed().isEmpty())
+            partes << c.Coluna + QStringLiteral(" Is Null");
+        else if (Numerica(c.familia))
             partes << c.Coluna + QStringLiteral(" = ") +
                           platform::db::sqlNumber(core::ParaDbl(valor));
         else
@@ -816,10 +910,17 @@ void FormularioPadrao::LimpaCampos() {
     for (int i = 0; i < def_.Campos.size(); ++i) {
         if (def_.CamposChave.contains(i) || def_.CamposLigacao.contains(i)) continue;
         const Campo& c = def_.Campos[i];
-        DefineTexto(i, !c.Padrao.isEmpty()   ? c.Padrao
+        DefineTexto(i, c.PadraoHoje          ? core::DataFmt2(core::DataAtual())
+                       : !c.Padrao.isEmpty() ? c.Padrao
                        : Numerica(c.familia) ? QStringLiteral("0")
                                              : QString());
     }
+}
+
+void FormularioPadrao::TomaChavesDoChamador() {
+    if (!formChamador_) return;
+    for (int n = 0; n < def_.CamposLigacao.size(); ++n)
+        DefineTexto(def_.CamposLigacao[n], formChamador_->PegaChave(n).value_or(QString()));
 }
 
 void FormularioPadrao::Incluir() {
@@ -915,6 +1016,7 @@ void FormularioPadrao::Limpar() {
         if (auto* faixa = txtCampos2_.at(i)) faixa->setText(vazio);
         Filtros_[size_t(i)] = {};
     }
+    TomaChavesDoChamador();
     AplicaFocoInicial(AcessoNegado, false, nullptr);
     Pos(Evento::PosLimpar);
 }
@@ -944,8 +1046,10 @@ void FormularioPadrao::Filtrar() {
             if (auto* faixa = txtCampos2_.at(i)) faixa->setText(salvo[1]);
         }
     }
+    TomaChavesDoChamador();
     for (int i = 0; i < def_.Campos.size(); ++i)
-        if (DireitosCampos_[size_t(i)][1] > AcessoNegado) HabilitaCampo(i, true, true);
+        if (DireitosCampos_[size_t(i)][1] > AcessoNegado && !def_.CamposLigacao.contains(i))
+            HabilitaCampo(i, true, true);
     AplicaFocoInicial(AcessoNegado, true, nullptr);
     Pos(Evento::PosFiltrar);
 }

@@ -92,10 +92,15 @@ bool FormularioPadrao::LerTela(int Acao) {
         Pos(Evento::PosLerTela, a);
         return true;
     }
-    if (def_.Grade())
+    const quint64 mostrados = filhosMostrados_;
+    if (def_.Grade()) {
         CarregaGrade(a[0].toInt());
-    else
+    } else {
         LeCampos();
+        MostraBotoesFixos();
+    }
+    // Open children follow the row now current, once per load.
+    if (filhosMostrados_ == mostrados) AtualizaFilhos();
     MostraConfirma(false);
     Pos(Evento::PosLerTela, a);
     return true;

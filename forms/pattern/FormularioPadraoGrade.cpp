@@ -71,7 +71,8 @@ void FormularioPadrao::MontaGrade() {
     ui::move(*picFerramenta_, 0, 0, largura, 465);
 
     // The viewport, with the panel that slides sideways in it, and the bottom bar.
-    const double alturaVista = qMax(0.0, altura - 480 - 665 - 265);
+    const double barraInferior = 665 + AlturaBotoesFixos();
+    const double alturaVista = qMax(0.0, altura - 480 - barraInferior - 265);
     auto* viewport = new ui::PictureBox(this);
     picPaineis_.add(0, viewport);
     ui::move(*viewport, 220, 480, qMax(0.0, largura - 230), alturaVista);
@@ -81,7 +82,7 @@ void FormularioPadrao::MontaGrade() {
              alturaVista);
     auto* barra = new ui::PictureBox(this);
     picPaineis_.add(2, barra);
-    ui::move(*barra, 0, altura - 665, largura, 665);
+    ui::move(*barra, 0, altura - barraInferior, largura, barraInferior);
     picFerramenta_->setBorderStyle(0);
     for (auto [i, p] : picPaineis_.items()) p->setBorderStyle(0);
 
@@ -105,8 +106,9 @@ void FormularioPadrao::MontaGrade() {
     flxGrade_ = new ui::Grid(painel);
     flxGrade_->setObjectName(QStringLiteral("flxGrade"));
     ui::Grid& g = *flxGrade_;
+    MontaColunas();
     g.setFixedCols(0);
-    g.setCols(qMax(1, int(def_.Campos.size())));
+    g.setCols(qMax(1, int(colunas_.size())));
     g.setRows(fixas + 1);
     g.setFixedRows(fixas);
     g.setRows(fixas);
@@ -131,6 +133,16 @@ void FormularioPadrao::MontaGrade() {
     for (auto [i, p] : picIndicadores_.items()) p->setVisible(false);
 }
 
+void FormularioPadrao::MontaColunas() {
+    colunas_.clear();
+    for (int i = 0; i < def_.Campos.size(); ++i) {
+        if (!def_.Campos[i].NaGrade) continue;
+        colunas_.push_back({i, -1});
+        for (int k : def_.ConsultasDoCampo(i))
+            if (def_.Consultas[k].LarguraColuna > 0) colunas_.push_back({i, k});
+    }
+}
+
 void FormularioPadrao::MontaCamposGrade() {
     QWidget* painel = picPaineis_.at(1);
     QList<QWidget*> ordem{flxGrade_};
@@ -139,9 +151,11 @@ void FormularioPadrao::MontaCamposGrade() {
         auto* caixa = new ui::TextBox(painel);
         caixa->setObjectName(QStringLiteral("txtCampos%1").arg(i));
         txtCampos_.add(i, caixa);
-        // The code box of a field chosen in a list never comes into view: its list stands in
-        // the column. Every control waits above the panel until it is laid over a row.
-        ui::move(*caixa, c.SomenteConsulta ? -5640 : 0, -AlturaCampo, c.LarguraColuna, AlturaCampo);
+        // The code box of a field chosen in a list, and a field without a column, never come
+        // into view: the list stands in the column. Every control waits above the panel until
+        // it is laid over a row.
+        const bool foraDeVista = c.SomenteConsulta || !c.NaGrade;
+        ui::move(*caixa, foraDeVista ? -5640 : 0, -AlturaCampo, c.LarguraColuna, AlturaCampo);
         if (c.Tamanho > 0) caixa->setMaxLength(c.Tamanho);
         if (Numerica(c.familia)) caixa->setAlignment(ui::TextBox::AlignRight);
         if (!c.MascaraCaracteres.isEmpty()) core::DefineMascara(*caixa, c.MascaraCaracteres);
@@ -155,6 +169,16 @@ void FormularioPadrao::MontaCamposGrade() {
             cmbTabelas_.add(k, lista);
             ui::move(*lista, 0, -AlturaCampo, c.LarguraColuna, AlturaCampo);
             ordem << lista;
+        }
+        // The end of the range while filtering: under the field, one row lower.
+        if (c.Intervalo) {
+            auto* faixa = new ui::TextBox(painel);
+            faixa->setObjectName(QStringLiteral("txtCampos2_%1").arg(i));
+            txtCampos2_.add(i, faixa);
+            ui::move(*faixa, 0, -AlturaCampo, c.LarguraColuna, AlturaCampo);
+            if (c.Tamanho > 0) faixa->setMaxLength(c.Tamanho);
+            if (Numerica(c.familia)) faixa->setAlignment(ui::TextBox::AlignRight);
+            ordem << faixa;
         }
         auto* marca = new ui::PictureBox(painel);
         marca->setBorderStyle(0);
@@ -178,6 +202,13 @@ QWidget* FormularioPadrao::ControleColuna(int campo) const {
     return txtCampos_.at(campo);
 }
 
+QList<QWidget*> FormularioPadrao::ControlesColuna(const ColunaGrade& coluna) const {
+    if (coluna.Consulta >= 0) return {cmbTabelas_.at(coluna.Consulta)};
+    QList<QWidget*> controles{ControleColuna(coluna.Campo)};
+    if (auto* faixa = txtCampos2_.at(coluna.Campo)) controles << faixa;
+    return controles;
+}
+
 void FormularioPadrao::CriaGrade() {
     if (Antes(Evento::AntesCriaGrade)) return;
     ui::PictureBox& painel = *picPaineis_.at(1);
@@ -187,26 +218,39 @@ void FormularioPadrao::CriaGrade() {
     const int fixas = def_.LinhasFixas;
     g.setRows(fixas);
     for (int h = 0; h < fixas; ++h) g.setMergeRow(h, true);
-    for (int c = 0; c < def_.Campos.size(); ++c) {
-        const Campo& campo = def_.Campos[c];
-        g.setColWidth(c, campo.LarguraColuna);
+    for (int c = 0; c < int(colunas_.size()); ++c) {
+        const Campo& campo = def_.Campos[colunas_[size_t(c)].Campo];
+        const int k = colunas_[size_t(c)].Consulta;
+        QStringList cabecalho = campo.Cabecalho.isEmpty()
+                                    ? QStringList{QStringLiteral("   ") + campo.Rotulo}
+                                    : campo.Cabecalho;
+        if (k >= 0) {
+            const Consulta& q = def_.Consultas[k];
+            g.setColWidth(c, q.LarguraColuna);
+            g.setColAlignment(c, ui::Grid::LeftCenter);
+            if (!q.Cabecalho.isEmpty()) cabecalho = q.Cabecalho;
+        } else {
+            g.setColWidth(c, campo.LarguraColuna);
+            g.setColAlignment(c, campo.AlinhamentoColuna);
+        }
         g.setFixedAlignment(c, ui::Grid::LeftCenter);
-        g.setColAlignment(c, campo.AlinhamentoColuna);
-        const QStringList cabecalho = campo.Cabecalho.isEmpty()
-                                          ? QStringList{QStringLiteral("   ") + campo.Rotulo}
-                                          : campo.Cabecalho;
         for (int h = 0; h < fixas; ++h) g.setTextMatrix(h, c, cabecalho.value(h, cabecalho.last()));
     }
-    // Each control under its column, its marker over the blanks that start the caption.
+    // Each control under its column, a field's marker over the blanks that start the caption of
+    // its first column.
     const double brancos =
         ui::toTwipsX(QFontMetrics(font()).horizontalAdvance(QStringLiteral("    ")));
     double esquerda = 0;
-    for (int c = 0; c < def_.Campos.size(); ++c) {
-        auto* marca = picIndicadores_.at(c);
-        ui::setLeft(*marca, esquerda + (brancos - ui::width(*marca)) / 2);
-        QWidget* controle = ControleColuna(c);
-        ui::setLeft(*controle, esquerda);
-        ui::setWidth(*controle, g.colWidth(c));
+    for (int c = 0; c < int(colunas_.size()); ++c) {
+        const ColunaGrade& coluna = colunas_[size_t(c)];
+        if (coluna.Consulta < 0) {
+            auto* marca = picIndicadores_.at(coluna.Campo);
+            ui::setLeft(*marca, esquerda + (brancos - ui::width(*marca)) / 2);
+        }
+        for (QWidget* controle : ControlesColuna(coluna)) {
+            ui::setLeft(*controle, esquerda);
+            ui::setWidth(*controle, g.colWidth(c));
+        }
         esquerda += g.colWidth(c);
     }
     double total = 0;
@@ -470,61 +514,73 @@ void FormularioPadrao::CarregaGrade(int Acao) {
                 break;
         }
     }
-    if (valida) AcinzentaGrade(false);
+    if (valida) {
+        AcinzentaGrade(false);
+        // The fixed buttons are offered while the page has a current row.
+        if (Rotina_ == Paginacao) MostraBotoesFixos();
+    }
     Pos(Evento::PosCarregaGrade, a);
 }
 
 void FormularioPadrao::CalculaTopo(int Linha) {
     QVariantList a{Linha};
     if (Antes(Evento::AntesCalculaTopo, a)) return;
-    for (int c = 0; c < def_.Campos.size(); ++c) {
-        QWidget* controle = ControleColuna(c);
-        ui::setTop(*controle, ui::height(*controle) * Linha);
-    }
+    for (const ColunaGrade& coluna : colunas_)
+        for (QWidget* controle : ControlesColuna(coluna)) {
+            // A range's second box stands one row below the first.
+            const int linha = controle == txtCampos2_.at(coluna.Campo) ? Linha + 1 : Linha;
+            ui::setTop(*controle, ui::height(*controle) * linha);
+        }
     Pos(Evento::PosCalculaTopo, a);
 }
 
 void FormularioPadrao::ZeraTopo() {
     if (Antes(Evento::AntesZeraTopo)) return;
-    for (int c = 0; c < def_.Campos.size(); ++c) {
-        QWidget* controle = ControleColuna(c);
-        ui::setTop(*controle, -ui::height(*controle));
-    }
+    for (const ColunaGrade& coluna : colunas_)
+        for (QWidget* controle : ControlesColuna(coluna))
+            ui::setTop(*controle, -ui::height(*controle));
     Pos(Evento::PosZeraTopo);
 }
 
 // ---- Rows and fields ----
 
+QString FormularioPadrao::TextoConsulta(int k) {
+    const Consulta& q = def_.Consultas[k];
+    const QVariant valor = rsPrincipal->value(def_.Campos[q.Campo].Coluna);
+    if (!q.ListaFixa.isEmpty()) {
+        const int posicao = core::PesqColNr(colTabelas_[size_t(k)], core::ParaStr(valor));
+        return posicao >= 0 ? cmbTabelas_.at(k)->list(posicao) : QString();
+    }
+    if (valor.isNull()) return {};  // no row of the look-up has an empty code
+    // Codes read from the row, bound as parameters.
+    QString sql = QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") +
+                  q.Tabela + QStringLiteral(" Where ") + q.ColunaCodigo + QStringLiteral(" = ?");
+    QVariantList parametros{q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor)))
+                                             : QVariant(core::ParaStr(valor))};
+    if (q.CampoCondicao >= 0) {
+        sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
+        parametros << QVariant(
+            qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna))));
+    }
+    QString texto;
+    if (core::AbreSS2(rsTemporario, sql, 1, parametros)) {
+        if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value(0));
+        core::FechaRS(rsTemporario);
+    }
+    return texto;
+}
+
 QString FormularioPadrao::TextoCelula(int campo) {
     const Campo& c = def_.Campos[campo];
-    const QVariant valor = rsPrincipal->value(c.Coluna);
+    // A field chosen in its list shows the description in its own column, unless its look-ups
+    // have columns of their own.
     const QList<int> consultas = def_.ConsultasDoCampo(campo);
     if (!consultas.isEmpty()) {
-        const int k = consultas.first();
-        const Consulta& q = def_.Consultas[k];
-        if (!q.ListaFixa.isEmpty()) {
-            const int posicao = core::PesqColNr(colTabelas_[size_t(k)], core::ParaStr(valor));
-            return posicao >= 0 ? cmbTabelas_.at(k)->list(posicao) : QString();
-        }
-        if (valor.isNull()) return {};  // no row of the look-up has an empty code
-        // Codes read from the row, bound as parameters.
-        QString sql = QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") +
-                      q.Tabela + QStringLiteral(" Where ") + q.ColunaCodigo +
-                      QStringLiteral(" = ?");
-        QVariantList parametros{q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor)))
-                                                 : QVariant(core::ParaStr(valor))};
-        if (q.CampoCondicao >= 0) {
-            sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
-            parametros << QVariant(
-                qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna))));
-        }
-        QString texto;
-        if (core::AbreSS2(rsTemporario, sql, 1, parametros)) {
-            if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value(0));
-            core::FechaRS(rsTemporario);
-        }
-        return texto;
+        bool colunasProprias = false;
+        for (int k : consultas) colunasProprias |= def_.Consultas[k].LarguraColuna > 0;
+        if (!colunasProprias) return TextoConsulta(consultas.first());
     }
+    const QVariant valor = rsPrincipal->value(c.Coluna);
     if (Numerica(c.familia) && !c.MascaraExibicao.isEmpty())
         return core::NumeroFmt2(core::ParaStr(valor), c.MascaraExibicao);
     if (c.familia == Familia::Data) return core::DataFmt2(valor);
@@ -535,11 +591,13 @@ void FormularioPadrao::LerLinha(int Linha) {
     QVariantList a{Linha};
     if (Antes(Evento::AntesLerLinha, a)) return;
     const int linha = a[0].toInt();
-    for (int c = 0; c < def_.Campos.size(); ++c) {
-        // A column the user may not read stays empty.
-        const QString texto = rsPrincipal && DireitosCampos_[size_t(c)][1] >= AcessoParaLeitura
-                                  ? TextoCelula(c)
-                                  : QString();
+    for (int c = 0; c < int(colunas_.size()); ++c) {
+        const ColunaGrade& coluna = colunas_[size_t(c)];
+        // The columns of a field the user may not read stay empty, its look-ups unread.
+        QString texto;
+        if (rsPrincipal && DireitosCampos_[size_t(coluna.Campo)][1] >= AcessoParaLeitura)
+            texto =
+                coluna.Consulta >= 0 ? TextoConsulta(coluna.Consulta) : TextoCelula(coluna.Campo);
         flxGrade_->setTextMatrix(linha, c, texto);
     }
     Pos(Evento::PosLerLinha, a);
@@ -548,6 +606,7 @@ void FormularioPadrao::LerLinha(int Linha) {
 void FormularioPadrao::LerCampos() {
     if (Antes(Evento::AntesLerCampos)) return;
     LeCampos();
+    AtualizaFilhos();
     Pos(Evento::PosLerCampos);
 }
 

@@ -1,0 +1,45 @@
+#include "forms/system/frmGrupoUsuario.h"
+
+#include "forms/pattern/Construtores.h"
+
+namespace forms {
+
+DefinicaoFormulario DefinicaoGrupoUsuario() {
+    DefinicaoFormulario d =
+        DefinicaoGrade("Grupos de Operadores", "frmGrupoUsuario", "GrupoUsuario", 251);
+    d.CamposChave = {0};
+    d.Ajuda = 101;
+    d.Largura = 5065;
+    d.estrategia = EstrategiaChave::MaiorMaisUm;
+    d.OrdemPadrao = QStringLiteral("NomeGrupo");
+    d.PainelCampos = {0, 0, 4195, 0};
+    d.OrdemDisponivel = QStringLiteral("Nome Grupo;NomeGrupo|");
+
+    Campo codigo = CampoOculto(CampoInteiro("CodGrupo", "Grupo", 5));
+    codigo.Faixa = std::make_pair(1.0, 32767.0);
+    d.Campos << codigo;
+
+    Campo nome = Coluna(CampoTexto("NomeGrupo", "Nome Grupo", Familia::Carac, 30), 4185,
+                        Indicador::SetaVrtObrigatoria);
+    nome.Obrigatorio = true;
+    nome.Atributo = 1;
+    d.Campos << nome;
+
+    d.BotoesFixos << BotaoFixo{QStringLiteral("Usuários"), QStringLiteral("Exibir tela Usuários."),
+                               5, 885, Filho<frmGrupoxUsuario>()};
+    // A later group given the same code must not inherit this one's members and rights.
+    for (const char* tabela :
+         {"GrupoxUsuario", "GrupoxSistema", "GrupoxRotina", "GrupoxSubRotina", "GrupoxAtributo"})
+        d.Dependentes << Dependente{QString::fromLatin1(tabela), {QStringLiteral("CodGrupo")}};
+    return d;
+}
+
+frmGrupoUsuario::frmGrupoUsuario(QMdiArea* area)
+    : FormularioPadrao(DefinicaoGrupoUsuario(), area) {}
+
+frmGrupoxUsuario* frmGrupoUsuario::Membros() const {
+    auto* filho = dynamic_cast<FilhoPadrao<frmGrupoxUsuario>*>(Filho(0));
+    return filho ? filho->Formulario() : nullptr;
+}
+
+}  // namespace forms
