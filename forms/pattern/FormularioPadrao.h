@@ -234,6 +234,7 @@ private:
                            const std::function<bool(int)>& qualifica);
     QWidget* AlvoFoco(int campo) const;
     void LimpaCampos();
+    void EntraInclusao(bool copia);
     void TomaChavesDoChamador();  // a child's link fields take its caller's current keys
     void LeCampos();              // the current row into the fields, without notifications
     // Writes a field's text from code, noting whether a number field is now empty.
@@ -281,6 +282,10 @@ private:
     enum class Momento { Entrada, Digitacao, Exibicao, Saida };
     void FormataCampo(platform::ui::TextBox& caixa, const Campo& c, Momento momento);
     int FiltraTecla(platform::ui::TextBox& caixa, const Campo& c, int tecla);
+    void EntraCaixa(platform::ui::TextBox& caixa, const Campo& c);
+    // Enter moves on (false: the key is spent); any other key goes through the family's filter.
+    bool FiltraTeclaCaixa(platform::ui::TextBox& caixa, const Campo& c, int& KeyAscii);
+    void SetasCaixa(int& KeyCode);
     void RecarregaConsulta(int k);
     // " And <column> = ?" of a look-up filtered by another field, with that field's number.
     void AcrescentaCondicao(const Consulta& q, QString& sql, QVariantList& parametros);

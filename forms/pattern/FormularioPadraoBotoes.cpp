@@ -923,47 +923,41 @@ void FormularioPadrao::TomaChavesDoChamador() {
         DefineTexto(def_.CamposLigacao[n], formChamador_->PegaChave(n).value_or(QString()));
 }
 
-void FormularioPadrao::Incluir() {
-    if (Antes(Evento::AntesIncluir)) return;
-    setCaption(def_.NomeForm + QStringLiteral(" (Incluir)"));
-    Rotina_ = Inclui;
+// Include and copy: the same road, the copy keeping the row on screen as its values.
+void FormularioPadrao::EntraInclusao(bool copia) {
+    setCaption(def_.NomeForm +
+               (copia ? QStringLiteral(" (Copiar)") : QStringLiteral(" (Incluir)")));
+    Rotina_ = copia ? Copia : Inclui;
     ++geracaoEstado_;
     EscondeListagem();
     if (def_.Grade()) {
-        // The last page, with a free line below its last row for the new one.
+        // The last page, with a free line below its last row for the new one; a copy keeps
+        // its fields while the page moves.
         flxGrade_->setEnabled(false);
         if (rsPrincipal) rsPrincipal->moveLast();
-        CarregaGrade(PagAntPosicaoAtualComCampos);
+        CarregaGrade(copia ? PagAntPosicaoAtualSemCampos : PagAntPosicaoAtualComCampos);
         imgPosicao_->setVisible(false);
     }
-    PropoeChave();
-    LimpaCampos();
+    if (!copia) {
+        PropoeChave();
+        LimpaCampos();
+    }
     if (def_.Grade()) AbreLinhaInclusao();
     for (int i = 0; i < def_.Campos.size(); ++i)
         if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);
     AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, false); });
     MostraIndicadores();
+}
+
+void FormularioPadrao::Incluir() {
+    if (Antes(Evento::AntesIncluir)) return;
+    EntraInclusao(false);
     Pos(Evento::PosIncluir);
 }
 
 void FormularioPadrao::Copiar() {
     if (Antes(Evento::AntesCopiar)) return;
-    setCaption(def_.NomeForm + QStringLiteral(" (Copiar)"));
-    Rotina_ = Copia;
-    ++geracaoEstado_;
-    EscondeListagem();
-    if (def_.Grade()) {
-        // The fields keep the row being copied; only the page moves.
-        flxGrade_->setEnabled(false);
-        if (rsPrincipal) rsPrincipal->moveLast();
-        CarregaGrade(PagAntPosicaoAtualSemCampos);
-        imgPosicao_->setVisible(false);
-        AbreLinhaInclusao();
-    }
-    for (int i = 0; i < def_.Campos.size(); ++i)
-        if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);
-    AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, false); });
-    MostraIndicadores();
+    EntraInclusao(true);
     Pos(Evento::PosCopiar);
 }
 

@@ -237,104 +237,74 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
 
 // ---- Text-field events ----
 
+namespace {
+
+// What each family does: its key filter, its edit form after each change with the focus, its
+// display form, and whether it takes its display form on leaving (the text families of the
+// plain kind do not). The number families take their masks and have their own rows below.
+struct OperacoesFamilia {
+    int (*Tecla)(ui::TextBox&, int, bool);
+    void (*Foco)(ui::TextBox&, bool);
+    void (*Exibe)(ui::TextBox&, bool);
+    bool ExibeAoSair;
+};
+
+const OperacoesFamilia* Operacoes(Familia familia) {
+    static const OperacoesFamilia carac{core::CaracKey, core::CaracFoco, core::CaracFmt, false};
+    static const OperacoesFamilia caracMai{core::CaracMaiKey, core::CaracMaiFoco, core::CaracMaiFmt,
+                                           false};
+    static const OperacoesFamilia data{core::DataKey, core::DataFoco, core::DataFmt, true};
+    static const OperacoesFamilia cep{core::CEPKey, core::CEPFoco, core::CEPFmt, true};
+    static const OperacoesFamilia cgc{core::CGCKey, core::CGCFoco, core::CGCFmt, true};
+    static const OperacoesFamilia cpf{core::CPFKey, core::CPFFoco, core::CPFFmt, true};
+    switch (familia) {
+        case Familia::Carac:
+            return &carac;
+        case Familia::CaracMai:
+            return &caracMai;
+        case Familia::Data:
+            return &data;
+        case Familia::CEP:
+            return &cep;
+        case Familia::CGC:
+            return &cgc;
+        case Familia::CPF:
+            return &cpf;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 void FormularioPadrao::FormataCampo(ui::TextBox& caixa, const Campo& c, Momento momento) {
     const bool f = Rotina_ == Filtra;
-    const QString& edicao = c.MascaraEdicao;
-    const QString& exibicao = c.MascaraExibicao;
-    const int n = c.TamanhoNumero;
-    switch (c.familia) {
-        case Familia::Inteiro:
-            switch (momento) {
-                case Momento::Entrada:
-                    core::InteiroFmt(caixa, edicao, n, f);
-                    break;
-                case Momento::Digitacao:
-                    core::InteiroFoco(caixa, edicao, n, f);
-                    break;
-                case Momento::Exibicao:
-                case Momento::Saida:
-                    core::InteiroFmt(caixa, exibicao, n, f);
-                    break;
-            }
-            break;
-        case Familia::Numero:
-            switch (momento) {
-                case Momento::Entrada:
-                    core::NumeroFmt(caixa, edicao, n, f);
-                    break;
-                case Momento::Digitacao:
-                    core::NumeroFoco(caixa, edicao, n, f);
-                    break;
-                case Momento::Exibicao:
-                case Momento::Saida:
-                    core::NumeroFmt(caixa, exibicao, n, f);
-                    break;
-            }
-            break;
-        case Familia::Carac:
-            if (momento == Momento::Digitacao)
-                core::CaracFoco(caixa, f);
-            else if (momento == Momento::Exibicao)
-                core::CaracFmt(caixa, f);
-            break;
-        case Familia::CaracMai:
-            if (momento == Momento::Digitacao)
-                core::CaracMaiFoco(caixa, f);
-            else if (momento == Momento::Exibicao)
-                core::CaracMaiFmt(caixa, f);
-            break;
-        case Familia::Data:
-            if (momento == Momento::Digitacao)
-                core::DataFoco(caixa, f);
-            else if (momento != Momento::Entrada)
-                core::DataFmt(caixa, f);
-            break;
-        case Familia::CEP:
-            if (momento == Momento::Digitacao)
-                core::CEPFoco(caixa, f);
-            else if (momento != Momento::Entrada)
-                core::CEPFmt(caixa, f);
-            break;
-        case Familia::CGC:
-            if (momento == Momento::Digitacao)
-                core::CGCFoco(caixa, f);
-            else if (momento != Momento::Entrada)
-                core::CGCFmt(caixa, f);
-            break;
-        case Familia::CPF:
-            if (momento == Momento::Digitacao)
-                core::CPFFoco(caixa, f);
-            else if (momento != Momento::Entrada)
-                core::CPFFmt(caixa, f);
-            break;
-        case Familia::Nenhuma:
-            break;
+    if (Numerica(c.familia)) {
+        // Edited in the plain mask when it takes the focus, shown in the display mask otherwise.
+        const bool inteiro = c.familia == Familia::Inteiro;
+        const QString& mascara = momento == Momento::Entrada || momento == Momento::Digitacao
+                                     ? c.MascaraEdicao
+                                     : c.MascaraExibicao;
+        if (momento == Momento::Digitacao)
+            (inteiro ? core::InteiroFoco : core::NumeroFoco)(caixa, mascara, c.TamanhoNumero, f);
+        else
+            (inteiro ? core::InteiroFmt : core::NumeroFmt)(caixa, mascara, c.TamanhoNumero, f);
+        return;
     }
+    const OperacoesFamilia* op = Operacoes(c.familia);
+    if (!op) return;
+    if (momento == Momento::Digitacao)
+        op->Foco(caixa, f);
+    else if (momento == Momento::Exibicao || (momento == Momento::Saida && op->ExibeAoSair))
+        op->Exibe(caixa, f);
 }
 
 int FormularioPadrao::FiltraTecla(ui::TextBox& caixa, const Campo& c, int tecla) {
     const bool f = Rotina_ == Filtra;
-    switch (c.familia) {
-        case Familia::Inteiro:
-            return core::InteiroKey(caixa, tecla, f);
-        case Familia::Numero:
-            return core::NumeroKey(caixa, tecla, f);
-        case Familia::Carac:
-            return core::CaracKey(caixa, tecla, f);
-        case Familia::CaracMai:
-            return core::CaracMaiKey(caixa, tecla, f);
-        case Familia::Data:
-            return core::DataKey(caixa, tecla, f);
-        case Familia::CEP:
-            return core::CEPKey(caixa, tecla, f);
-        case Familia::CGC:
-            return core::CGCKey(caixa, tecla, f);
-        case Familia::CPF:
-            return core::CPFKey(caixa, tecla, f);
-        case Familia::Nenhuma:
-            break;
-    }
-    return tecla;
+    if (c.familia == Familia::Inteiro) return core::InteiroKey(caixa, tecla, f);
+    if (c.familia == Familia::Numero) return core::NumeroKey(caixa, tecla, f);
+    const OperacoesFamilia* op = Operacoes(c.familia);
+    return op ? op->Tecla(caixa, tecla, f) : tecla;
 }
 
 void FormularioPadrao::txtCampos_Change(int Index) {
@@ -406,34 +376,51 @@ void FormularioPadrao::txtCampos2_Change(int Index) {
     Pos(Evento::PostxtCampos2Change, a);
 }
 
-void FormularioPadrao::txtCampos_GotFocus(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntestxtCamposGotFocus, a)) return;
-    ui::TextBox& caixa = *txtCampos_.at(Index);
+// What a field and a range box do alike when they take the focus, a key or an arrow.
+void FormularioPadrao::EntraCaixa(ui::TextBox& caixa, const Campo& c) {
     if (def_.Grade())
         core::AjustaPosicaoH(Layout(), caixa);
     else
         core::AjustaPosicao(Layout(), caixa);
-    CampoComFoco_[size_t(Index)] = true;
-    digitou_[size_t(Index)] = false;
-    FormataCampo(caixa, def_.Campos[Index], Momento::Entrada);
+    FormataCampo(caixa, c, Momento::Entrada);
     caixa.setSelStart(0);
     caixa.setSelLength(int(caixa.text().size()));
+}
+
+bool FormularioPadrao::FiltraTeclaCaixa(ui::TextBox& caixa, const Campo& c, int& KeyAscii) {
+    if (KeyAscii == 13) {  // Enter moves on; the field never sees it
+        KeyAscii = 0;
+        core::EnviaTab();
+        return false;
+    }
+    KeyAscii = FiltraTecla(caixa, c, KeyAscii);
+    return true;
+}
+
+void FormularioPadrao::SetasCaixa(int& KeyCode) {
+    if (KeyCode == 38) {
+        KeyCode = 0;
+        core::EnviaShiftTab();
+    } else if (KeyCode == 40) {
+        KeyCode = 0;
+        core::EnviaTab();
+    }
+}
+
+void FormularioPadrao::txtCampos_GotFocus(int Index) {
+    QVariantList a{Index};
+    if (Antes(Evento::AntestxtCamposGotFocus, a)) return;
+    CampoComFoco_[size_t(Index)] = true;
+    digitou_[size_t(Index)] = false;
+    EntraCaixa(*txtCampos_.at(Index), def_.Campos[Index]);
     Pos(Evento::PostxtCamposGotFocus, a);
 }
 
 void FormularioPadrao::txtCampos2_GotFocus(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntestxtCampos2GotFocus, a)) return;
-    ui::TextBox& caixa = *txtCampos2_.at(Index);
-    if (def_.Grade())
-        core::AjustaPosicaoH(Layout(), caixa);
-    else
-        core::AjustaPosicao(Layout(), caixa);
     CampoComFoco2_[size_t(Index)] = true;
-    FormataCampo(caixa, def_.Campos[Index], Momento::Entrada);
-    caixa.setSelStart(0);
-    caixa.setSelLength(int(caixa.text().size()));
+    EntraCaixa(*txtCampos2_.at(Index), def_.Campos[Index]);
     Pos(Evento::PostxtCampos2GotFocus, a);
 }
 
@@ -441,13 +428,7 @@ void FormularioPadrao::txtCampos_KeyPress(int Index, int& KeyAscii) {
     QVariantList a{Index, KeyAscii};
     const bool cancelado = Antes(Evento::AntestxtCamposKeypress, a);
     KeyAscii = a[1].toInt();
-    if (cancelado) return;
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
-        core::EnviaTab();
-        return;
-    }
-    KeyAscii = FiltraTecla(*txtCampos_.at(Index), def_.Campos[Index], KeyAscii);
+    if (cancelado || !FiltraTeclaCaixa(*txtCampos_.at(Index), def_.Campos[Index], KeyAscii)) return;
     if (KeyAscii != 0) digitou_[size_t(Index)] = true;
     a[1] = KeyAscii;
     Pos(Evento::PostxtCamposKeypress, a);
@@ -458,13 +439,8 @@ void FormularioPadrao::txtCampos2_KeyPress(int Index, int& KeyAscii) {
     QVariantList a{Index, KeyAscii};
     const bool cancelado = Antes(Evento::AntestxtCampos2Keypress, a);
     KeyAscii = a[1].toInt();
-    if (cancelado) return;
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
-        core::EnviaTab();
+    if (cancelado || !FiltraTeclaCaixa(*txtCampos2_.at(Index), def_.Campos[Index], KeyAscii))
         return;
-    }
-    KeyAscii = FiltraTecla(*txtCampos2_.at(Index), def_.Campos[Index], KeyAscii);
     a[1] = KeyAscii;
     Pos(Evento::PostxtCampos2Keypress, a);
     KeyAscii = a[1].toInt();
@@ -474,19 +450,12 @@ void FormularioPadrao::txtCampos_KeyUp(int Index, int& KeyCode, int Shift) {
     QVariantList a{Index, KeyCode, Shift};
     if (Antes(Evento::AntestxtCamposKeyUp, a)) return;
     KeyCode = a[1].toInt();
+    // In a box with a vertical scroll bar the arrows move between its lines.
     const int barras = txtCampos_.at(Index)->scrollBars();
     const bool vertical =
         txtCampos_.at(Index)->multiLine() &&
         (barras == ui::TextBox::ScrollVertical || barras == ui::TextBox::ScrollBoth);
-    if (!vertical) {
-        if (KeyCode == 38) {
-            KeyCode = 0;
-            core::EnviaShiftTab();
-        } else if (KeyCode == 40) {
-            KeyCode = 0;
-            core::EnviaTab();
-        }
-    }
+    if (!vertical) SetasCaixa(KeyCode);
     a[1] = KeyCode;
     Pos(Evento::PostxtCamposKeyUp, a);
 }
@@ -495,13 +464,7 @@ void FormularioPadrao::txtCampos2_KeyUp(int Index, int& KeyCode, int Shift) {
     QVariantList a{Index, KeyCode, Shift};
     if (Antes(Evento::AntestxtCampos2KeyUp, a)) return;
     KeyCode = a[1].toInt();
-    if (KeyCode == 38) {
-        KeyCode = 0;
-        core::EnviaShiftTab();
-    } else if (KeyCode == 40) {
-        KeyCode = 0;
-        core::EnviaTab();
-    }
+    SetasCaixa(KeyCode);
     a[1] = KeyCode;
     Pos(Evento::PostxtCampos2KeyUp, a);
 }
