@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/Formularios.h"
+#include "shell/IFormularioMDI.h"
 #include "shell/modMenu.h"
 #include "support/CoreFixture.h"
 
@@ -279,7 +280,8 @@ TEST_F(MenuTest, BankRegistryOpensFromTheMenu) {
     EXPECT_TRUE(banco->isVisible());
     EXPECT_EQ(banco->caption(), "Cadastro de Bancos");
     EXPECT_EQ(banco->PegaCampo(1), "Banco Três");
-    banco->Sair();
+    // The main window's "Fechar Todas Janelas" reaches it through its broadcast members.
+    EXPECT_TRUE(shell::ChamaMembro(banco, shell::MembroMDI::Esconder));
     EXPECT_FALSE(banco->isVisible());
     despachante.AbreFormularioMenu(601);  // the same form, shown again
     EXPECT_EQ(despachante.Instancia("frmCADBanco"), banco);
