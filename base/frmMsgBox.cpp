@@ -334,16 +334,8 @@ int frmMsgBox::SMessageModal(const QString& sText, int sIcon, const QString& sTi
     }
     if (sIcon & vbMsgBoxHelpBotao) caixa.DefineBotao(3, QStringLiteral("HELP"), vbHelpBotao);
 
-    Pedido pedido;
-    pedido.texto = sText;
-    pedido.icone = sIcon & 240;
-    pedido.titulo = sTitle;
-    pedido.segundos = lAutoCloseSeconds;
-    pedido.mostraFechar = bShowClose;
-    pedido.centro = bCenter;
-    pedido.largura = lWidth;
-    pedido.fonte = sFont;
-    caixa.LayoutMessage(pedido);
+    caixa.LayoutMessage(
+        {sText, sIcon & 240, sTitle, lAutoCloseSeconds, bShowClose, bCenter, lWidth, sFont, {}});
     caixa.TornaTopo(OwnerForm);
     return Modal(caixa, sText);
 }
@@ -357,16 +349,8 @@ int frmMsgBox::SMessage(const QString& sText, int sIcon, const QString& sTitle,
         caixa.botaoEsc_ = 0;
         caixa.bCloseOnPress_ = true;
     }
-    Pedido pedido;
-    pedido.texto = sText;
-    pedido.icone = sIcon & 240;
-    pedido.titulo = sTitle;
-    pedido.segundos = lAutoCloseSeconds;
-    pedido.mostraFechar = bShowClose;
-    pedido.centro = bCenter;
-    pedido.largura = lWidth;
-    pedido.fonte = sFont;
-    caixa.LayoutMessage(pedido);
+    caixa.LayoutMessage(
+        {sText, sIcon & 240, sTitle, lAutoCloseSeconds, bShowClose, bCenter, lWidth, sFont, {}});
     if (OwnerForm) {
         const QPoint lugar = caixa.pos();
         caixa.setParent(OwnerForm->window(), caixa.windowFlags());
