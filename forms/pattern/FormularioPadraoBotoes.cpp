@@ -575,10 +575,10 @@ bool FormularioPadrao::VerificaUnicos() {
 
 int FormularioPadrao::CampoUnicoDoErro() const {
     for (const db::DbError& e : core::objCon().errors())
-        for (int i = 0; i < def_.Campos.size(); ++i)
+        for (int i = 0; e.duplicateKey && i < def_.Campos.size(); ++i)
             if (def_.Campos[i].Unico &&
-                e.description.contains(def_.Tabela + QLatin1Char('.') + def_.Campos[i].Coluna,
-                                       Qt::CaseInsensitive))
+                e.duplicateColumns.contains(def_.Tabela + QLatin1Char('.') + def_.Campos[i].Coluna,
+                                            Qt::CaseInsensitive))
                 return i;
     return -1;
 }
@@ -594,11 +594,8 @@ void FormularioPadrao::MensagemUnico(int campo, const QString& valor) {
 }
 
 bool FormularioPadrao::ErroChaveDuplicada() const {
-    for (const db::DbError& e : core::objCon().errors()) {
-        if (e.nativeCode == 1555 || e.nativeCode == 2067) return true;  // primary key, unique
-        if (e.description.contains(QStringLiteral("UNIQUE constraint failed"), Qt::CaseInsensitive))
-            return true;
-    }
+    for (const db::DbError& e : core::objCon().errors())
+        if (e.duplicateKey) return true;
     return false;
 }
 

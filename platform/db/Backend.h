@@ -55,6 +55,10 @@ public:
     virtual QString rowIdColumn() const = 0;  // empty when the engine has none
     virtual void setTimeout(int seconds) = 0;
     virtual bool timedOut() const = 0;
+    // Whether a failure (its native code and text) is a primary key or unique index refusing a
+    // value it already holds; the columns it names go to `columns` ("Table.Column").
+    virtual bool duplicateKey(int nativeCode, const QString& description,
+                              QStringList* columns) const = 0;
     virtual QString beginSql() const = 0;
     // True when beginSql() takes the write lock, so no other connection writes until commit.
     virtual bool locksOnBegin() const = 0;

@@ -48,7 +48,8 @@ public:
                                              LockType lock = LockType::ReadOnly, int maxRows = 0,
                                              const QVariantList& params = {});
     // Runs a statement that returns no rows (or a procedure, whose rows are dropped).
-    bool execute(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr);
+    bool execute(const QString& sql, const QVariantList& params = {},
+                 qint64* rowsAffected = nullptr);
 
     std::shared_ptr<ConnectionData> data() const { return d_; }
 

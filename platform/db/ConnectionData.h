@@ -27,8 +27,13 @@ struct ConnectionData {
     void addBackendError(const QString& description, int nativeCode) {
         if (backend && backend->timedOut())
             addError(kErrTimeout, QStringLiteral("Tempo limite da consulta esgotado."), nativeCode);
-        else
-            addError(kErrGeneral, description, nativeCode);
+        else {
+            DbError e{kErrGeneral, description, nativeCode};
+            if (backend)
+                e.duplicateKey =
+                    backend->duplicateKey(nativeCode, description, &e.duplicateColumns);
+            errors.append(e);
+        }
     }
 };
 

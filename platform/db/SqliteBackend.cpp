@@ -158,7 +158,8 @@ public:
             db_ = handle.isValid() ? *static_cast<sqlite3* const*>(handle.data()) : nullptr;
         }
         if (!db_) {
-            if (error) *error = QStringLiteral("Não foi possível obter o acesso ao banco de dados.");
+            if (error)
+                *error = QStringLiteral("Não foi possível obter o acesso ao banco de dados.");
             close();
             return false;
         }
@@ -227,7 +228,9 @@ public:
         char* message = nullptr;
         const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
-            if (error) *error = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+            if (error)
+                *error =
+                    message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
             if (errorCode) *errorCode = rc;
         }
         sqlite3_free(message);
@@ -270,6 +273,18 @@ public:
     QString rowIdColumn() const override { return QStringLiteral("rowid"); }
     void setTimeout(int seconds) override { timeoutMs_ = seconds > 0 ? qint64(seconds) * 1000 : 0; }
     bool timedOut() const override { return timedOut_; }
+    bool duplicateKey(int nativeCode, const QString& description,
+                      QStringList* columns) const override {
+        if (nativeCode != SQLITE_CONSTRAINT_PRIMARYKEY && nativeCode != SQLITE_CONSTRAINT_UNIQUE)
+            return false;
+        // "UNIQUE constraint failed: Usuario.Usuario, Usuario.X"
+        const qsizetype at = description.indexOf(QLatin1String("failed: "));
+        if (columns && at >= 0) {
+            for (const QString& c : description.mid(at + 8).split(QLatin1Char(',')))
+                if (!c.trimmed().isEmpty()) columns->append(c.trimmed());
+        }
+        return true;
+    }
     QString beginSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     bool locksOnBegin() const override { return true; }
 
@@ -281,8 +296,9 @@ public:
 private:
     bool isView(const QString& name) const {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='view' AND name=?1 COLLATE NOCASE",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(
+            db_, "SELECT 1 FROM sqlite_master WHERE type='view' AND name=?1 COLLATE NOCASE", -1,
+            &stmt, nullptr);
         const QByteArray n = name.toUtf8();
         sqlite3_bind_text(stmt, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
         const bool view = sqlite3_step(stmt) == SQLITE_ROW;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace platform::db {
@@ -12,9 +13,17 @@ inline constexpr int kErrNotSupported = 40069;
 inline constexpr int kErrTimeout = 40079;
 
 struct DbError {
+    DbError() = default;
+    DbError(int number_, QString description_, int nativeCode_ = 0)
+        : number(number_), description(std::move(description_)), nativeCode(nativeCode_) {}
+
     int number = kErrGeneral;
     QString description;
     int nativeCode = 0;
+    // A write refused because a primary key or unique index already holds the value, with the
+    // columns named as "Table.Column" when the engine tells them.
+    bool duplicateKey = false;
+    QStringList duplicateColumns;
 };
 
 enum class CursorType { ForwardOnly, Keyset };
