@@ -15,6 +15,8 @@ namespace forms {
 
 // How a field filters keys, looks while edited and shown, and is read back.
 enum class Familia { Nenhuma, Carac, CaracMai, Inteiro, Numero, Data, CEP, CGC, CPF };
+// The number families: formatted with masks, read back as digits.
+inline bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
 
 // How the rows are shown: one record at a time in labelled fields on a panel that scrolls up and
 // down, or a page of rows in a grid with the fields laid over the row being edited.

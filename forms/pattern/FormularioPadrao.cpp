@@ -26,8 +26,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int IconeExclamacao = 48;
-
 // Toolbar pictures: setting key, default file, button.
 struct FiguraBotao {
     const char* chave;
@@ -376,6 +374,22 @@ core::FormularioLayout FormularioPadrao::Layout() {
     return {this, &picPaineis_, &cmdBotoes_, &cmdBotoesFixos_, vscBarra_, nullptr};
 }
 
+void FormularioPadrao::Aviso(const QString& texto) {
+    core::Msg().Mensagem(texto, 48);  // exclamation
+}
+
+bool FormularioPadrao::TemDireito(qint32 nivel, qint32 minimo) {
+    if (nivel >= minimo) return true;
+    ui::setMousePointer(ui::Pointer::Default);
+    Aviso(QStringLiteral("Usuário não têm direitos para acessar esta subrotina."));
+    return false;
+}
+
+int FormularioPadrao::UltimoErro() {
+    const auto erros = core::objCon().errors();
+    return erros.isEmpty() ? 0 : erros.last().number;
+}
+
 // ---- Notifications ----
 
 void FormularioPadrao::Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) {
@@ -561,9 +575,7 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
     formChamador_ = chamador;
     ui::setMousePointer(ui::Pointer::Hourglass);
     if (core::LeDireitos(def_.IDRotina, 0, 0) < AcessoParaLeitura) {
-        core::Msg().Mensagem(
-            QStringLiteral("Usuário não têm direitos para acessar este formulário."),
-            IconeExclamacao);
+        Aviso(QStringLiteral("Usuário não têm direitos para acessar este formulário."));
         ui::setMousePointer(ui::Pointer::Default);
         unload(FormCode);
         return;

@@ -194,6 +194,13 @@ protected:
         Pos(evento, a);
     }
 
+    // The form's messages: the program's message box with the exclamation icon.
+    static void Aviso(const QString& texto);
+    // Whether the user's level reaches the least a step needs; when not, the rights message.
+    static bool TemDireito(qint32 nivel, qint32 minimo);
+    // The number of the last error the data layer recorded since its list was cleared; 0: none.
+    static int UltimoErro();
+
     // The steps where forms differ.
     // The key proposed on include, as text for the key field; per the definition's strategy.
     virtual void PropoeChave();

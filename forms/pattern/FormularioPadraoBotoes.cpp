@@ -28,25 +28,12 @@ namespace db = platform::db;
 
 namespace {
 
-constexpr int IconeExclamacao = 48;
-
-const QString SemDireito = QStringLiteral("Usuário não têm direitos para acessar esta subrotina.");
 const QString NaoExisteExcluir = QStringLiteral(
     "Este registro não pode ser excluído porque o mesmo não existe mais no banco de dados ! (");
 const QString NaoExisteAlterar = QStringLiteral(
     "Este registro não pode ser alterado porque o mesmo não existe mais no banco de dados ! (");
 const QString ChaveTomada =
     QStringLiteral("Já existe um outro registro no banco de dados com esta chave ! (");
-
-void Mensagem(const QString& texto) { core::Msg().Mensagem(texto, IconeExclamacao); }
-
-// The last error the data layer recorded since the errors were last cleared; 0 for none.
-int UltimoErro() {
-    const auto erros = core::objCon().errors();
-    return erros.isEmpty() ? 0 : erros.last().number;
-}
-
-bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
 
 }  // namespace
 
@@ -69,13 +56,7 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
     }
     if (Index >= BotaoIncluir && Index <= BotaoImprimir) {
         const qint32 minimo = Index <= BotaoExcluir ? AcessoParcial : AcessoParaLeitura;
-        ui::setMousePointer(ui::Pointer::Hourglass);
-        if (DireitosBotoes_[size_t(Index)][1] < minimo) {
-            Mensagem(SemDireito);
-            ui::setMousePointer(ui::Pointer::Default);
-            return;
-        }
-        ui::setMousePointer(ui::Pointer::Default);
+        if (!TemDireito(DireitosBotoes_[size_t(Index)][1], minimo)) return;
     }
     if (Index >= BotaoIncluir && Index <= BotaoFiltrar) {
         if (def_.Grade() && CalculaLinhasNaGrade() < 1) return;
@@ -252,7 +233,7 @@ void FormularioPadrao::AbreExclusao() {
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        Mensagem(NaoExisteExcluir + TextoChaveMensagem());
+        Aviso(NaoExisteExcluir + TextoChaveMensagem());
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
@@ -334,7 +315,7 @@ void FormularioPadrao::FechaConfirmacao(int acaoGrade) {
 
 void FormularioPadrao::TratadorErro() {
     ui::setMousePointer(ui::Pointer::Default);
-    Mensagem(core::PegaErro());
+    Aviso(core::PegaErro());
     ui::setMousePointer(ui::Pointer::Hourglass);
     if (rsPrincipal && rsPrincipal->editMode() != db::EditMode::None) rsPrincipal->cancelUpdate();
     core::objCon().clearErrors();
@@ -359,7 +340,7 @@ void FormularioPadrao::ConfirmaExclusao() {
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        Mensagem(NaoExisteExcluir + TextoChaveMensagem());
+        Aviso(NaoExisteExcluir + TextoChaveMensagem());
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
@@ -585,10 +566,10 @@ int FormularioPadrao::CampoUnicoDoErro() const {
 
 void FormularioPadrao::MensagemUnico(int campo, const QString& valor) {
     const Campo& c = def_.Campos[campo];
-    Mensagem(QStringLiteral("Já existe um outro registro no banco de dados com o mesmo conteúdo "
-                            "no campo ") +
-             c.Rotulo + QStringLiteral(" ! (") + c.Rotulo + QStringLiteral(" = '") + valor +
-             QStringLiteral("')"));
+    Aviso(QStringLiteral("Já existe um outro registro no banco de dados com o mesmo conteúdo "
+                         "no campo ") +
+          c.Rotulo + QStringLiteral(" ! (") + c.Rotulo + QStringLiteral(" = '") + valor +
+          QStringLiteral("')"));
     if (QWidget* alvo = AlvoFoco(campo); alvo && alvo->isEnabled() && alvo->isVisible())
         alvo->setFocus();
 }
@@ -619,7 +600,7 @@ void FormularioPadrao::ConfirmaGravacao() {
             return;
         }
         if (existe) {
-            Mensagem(ChaveTomada + TextoChaveMensagem());
+            Aviso(ChaveTomada + TextoChaveMensagem());
             return;
         }
     }
@@ -630,7 +611,7 @@ void FormularioPadrao::ConfirmaGravacao() {
         ProbaLinha(ultimo);
         if (ultimo == db::kErrRowChanged || Vazio()) {
             core::objCon().clearErrors();
-            Mensagem(NaoExisteAlterar + TextoChaveMensagem());
+            Aviso(NaoExisteAlterar + TextoChaveMensagem());
             cmdBotoes_Click(BotaoCancelar);
             return;
         }
@@ -662,7 +643,7 @@ void FormularioPadrao::ConfirmaGravacao() {
             if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
             core::objCon().clearErrors();
             ui::setMousePointer(ui::Pointer::Default);
-            Mensagem(ChaveTomada + TextoChaveMensagem());
+            Aviso(ChaveTomada + TextoChaveMensagem());
             return;
         }
         TratadorErro();
@@ -977,7 +958,7 @@ void FormularioPadrao::Alterar() {
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        Mensagem(NaoExisteAlterar + TextoChaveMensagem());
+        Aviso(NaoExisteAlterar + TextoChaveMensagem());
         cmdBotoes_Click(BotaoCancelar);
         return;
     }

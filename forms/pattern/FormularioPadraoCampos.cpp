@@ -17,8 +17,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
-
 bool TemDigito(const QString& texto) {
     for (QChar ch : texto)
         if (ch.isDigit()) return true;

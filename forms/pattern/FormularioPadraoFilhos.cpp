@@ -101,14 +101,7 @@ void FormularioPadrao::cmdBotoesFixos_Click(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntescmdBotoesFixosClick, a)) return;
     if (Index < 0 || Index >= def_.BotoesFixos.size()) return;
-    ui::setMousePointer(ui::Pointer::Hourglass);
-    if (DireitosBotoesFixos_[size_t(Index)][1] < AcessoParaLeitura) {
-        core::Msg().Mensagem(
-            QStringLiteral("Usuário não têm direitos para acessar esta subrotina."), 48);
-        ui::setMousePointer(ui::Pointer::Default);
-        return;
-    }
-    ui::setMousePointer(ui::Pointer::Default);
+    if (!TemDireito(DireitosBotoesFixos_[size_t(Index)][1], AcessoParaLeitura)) return;
     // Only while browsing: an edit under way has hidden the button.
     if (Rotina_ == Paginacao) {
         auto& filho = filhos_[size_t(Index)];

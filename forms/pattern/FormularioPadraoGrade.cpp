@@ -25,7 +25,6 @@ namespace db = platform::db;
 
 namespace {
 
-constexpr int IconeExclamacao = 48;
 constexpr double AlturaCampo = 315;
 
 // The grid's text while browsing, and greyed while the fields edit a row over it.
@@ -48,13 +47,6 @@ QPixmap FiguraPosicao() {
     pintor.drawPolygon(seta, 3);
     return figura;
 }
-
-int UltimoErro() {
-    const auto erros = core::objCon().errors();
-    return erros.isEmpty() ? 0 : erros.last().number;
-}
-
-bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
 
 }  // namespace
 
@@ -645,8 +637,7 @@ bool FormularioPadrao::EscolheLinha() {
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        core::Msg().Mensagem(QStringLiteral("Este registro não existe mais no banco de dados !"),
-                             IconeExclamacao);
+        Aviso(QStringLiteral("Este registro não existe mais no banco de dados !"));
         ui::setMousePointer(ui::Pointer::Hourglass);
         rs.requery();
         PonteiroLinha_ = F;

@@ -53,11 +53,10 @@ bool frmContador::Consiste() {
     const double atual = achou ? core::ParaDbl(rsTemporario->value(0)) : 0;
     core::FechaRS(rsTemporario);
     if (achou && core::ParaDbl(TiraFormato(1)) < atual) {
-        core::Msg().Mensagem(QStringLiteral("O conteúdo do campo Controle não pode ser menor que o "
-                                            "valor atual do contador (%1) ! As chaves já "
-                                            "distribuídas seriam repetidas.")
-                                 .arg(qint64(atual)),
-                             48);
+        Aviso(QStringLiteral("O conteúdo do campo Controle não pode ser menor que o "
+                             "valor atual do contador (%1) ! As chaves já "
+                             "distribuídas seriam repetidas.")
+                  .arg(qint64(atual)));
         txtCampos(1)->setFocus();
         return false;
     }

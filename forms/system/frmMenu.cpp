@@ -113,10 +113,9 @@ bool frmMenu::Consiste() {
         const bool temFilhos = !rsTemporario->isEof() && core::ParaDbl(rsTemporario->value(0)) > 0;
         core::FechaRS(rsTemporario);
         if (temFilhos) {
-            core::Msg().Mensagem(QStringLiteral("A chave deste menu não pode ser alterada porque "
-                                                "há menus abaixo dele ! (ID = %1)")
-                                     .arg(antigo),
-                                 48);
+            Aviso(QStringLiteral("A chave deste menu não pode ser alterada porque "
+                                 "há menus abaixo dele ! (ID = %1)")
+                      .arg(antigo));
             txtCampos(0)->setFocus();
             return false;
         }
@@ -125,11 +124,9 @@ bool frmMenu::Consiste() {
     // Up the parents from the chosen one: reaching the entry itself would close a cycle.
     while (pai != 0) {
         if (pai == id) {
-            core::Msg().Mensagem(
-                QStringLiteral("O Menu Pai não pode ser o próprio menu nem um menu que está "
-                               "abaixo dele: o ramo sumiria da árvore do menu ! (ID = %1)")
-                    .arg(id),
-                48);
+            Aviso(QStringLiteral("O Menu Pai não pode ser o próprio menu nem um menu que está "
+                                 "abaixo dele: o ramo sumiria da árvore do menu ! (ID = %1)")
+                      .arg(id));
             cmbTabelas(0)->setFocus();
             return false;
         }
