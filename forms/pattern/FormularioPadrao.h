@@ -255,6 +255,9 @@ private:
     void Pressiona(int botao);
     QString LegendaFiltro() const;
     void ProbaLinha(int& ultimoErro);  // Move 0 then Edit, errors suppressed
+    // The current row still exists (it is read again and the edit left at once); when another
+    // workstation deleted it, the message with the key, then cancel: false.
+    bool ConfereLinha(const QString& mensagem);
 
     // Dispatcher parts.
     void Navega(int Index);

@@ -228,18 +228,23 @@ void FormularioPadrao::AbreExclusao() {
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
+    if (!ConfereLinha(NaoExisteExcluir)) return;
+    AcinzentaGrade(true);
+}
+
+bool FormularioPadrao::ConfereLinha(const QString& mensagem) {
     core::objCon().clearErrors();
     int ultimo = 0;
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        Aviso(NaoExisteExcluir + TextoChaveMensagem());
+        Aviso(mensagem + TextoChaveMensagem());
         cmdBotoes_Click(BotaoCancelar);
-        return;
+        return false;
     }
     rsPrincipal->cancelUpdate();
     core::objCon().clearErrors();
-    AcinzentaGrade(true);
+    return true;
 }
 
 void FormularioPadrao::TravaTela() {
@@ -335,18 +340,8 @@ void FormularioPadrao::ConfirmaExclusao() {
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
-    core::objCon().clearErrors();
-    int ultimo = 0;
-    ProbaLinha(ultimo);
-    if (ultimo == db::kErrRowChanged) {
-        core::objCon().clearErrors();
-        Aviso(NaoExisteExcluir + TextoChaveMensagem());
-        cmdBotoes_Click(BotaoCancelar);
-        return;
-    }
+    if (!ConfereLinha(NaoExisteExcluir)) return;
     db::Resultset& rs = *rsPrincipal;
-    rs.cancelUpdate();
-    core::objCon().clearErrors();
     ui::setMousePointer(ui::Pointer::Hourglass);
     if (!ExcluiLinha()) {
         TratadorErro();
@@ -606,16 +601,12 @@ void FormularioPadrao::ConfirmaGravacao() {
     }
     if (!VerificaUnicos()) return;
     if (Rotina_ == Altera) {
-        core::objCon().clearErrors();
-        int ultimo = 0;
-        ProbaLinha(ultimo);
-        if (ultimo == db::kErrRowChanged || Vazio()) {
-            core::objCon().clearErrors();
+        if (Vazio()) {
             Aviso(NaoExisteAlterar + TextoChaveMensagem());
             cmdBotoes_Click(BotaoCancelar);
             return;
         }
-        rsPrincipal->cancelUpdate();
+        if (!ConfereLinha(NaoExisteAlterar)) return;
     }
     if (!rsPrincipal) {
         cmdBotoes_Click(BotaoCancelar);
@@ -952,18 +943,8 @@ void FormularioPadrao::Alterar() {
         cmdBotoes_Click(BotaoCancelar);
         return;
     }
-    core::objCon().clearErrors();
-    int ultimo = 0;
-    if (def_.Grade() && !rsPrincipal->setBookmark(Marcadores_[item])) ultimo = UltimoErro();
-    ProbaLinha(ultimo);
-    if (ultimo == db::kErrRowChanged) {
-        core::objCon().clearErrors();
-        Aviso(NaoExisteAlterar + TextoChaveMensagem());
-        cmdBotoes_Click(BotaoCancelar);
-        return;
-    }
-    rsPrincipal->cancelUpdate();
-    core::objCon().clearErrors();
+    if (def_.Grade()) rsPrincipal->setBookmark(Marcadores_[item]);
+    if (!ConfereLinha(NaoExisteAlterar)) return;
     if (def_.Grade()) {
         // The fields edit the row in place, as it is stored now.
         AcinzentaGrade(true);
