@@ -230,7 +230,37 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SELECT 'abc", "SQL inválido: texto entre aspas sem fechamento"},
         Refused{"SELECT [abc", "SQL inválido: nome entre colchetes sem fechamento"},
         Refused{"SELECT (a", "SQL inválido: '(' sem fechamento"},
-        Refused{"SELECT a)", "SQL inválido: ')' sem abertura correspondente"}));
+        Refused{"SELECT a)", "SQL inválido: ')' sem abertura correspondente"},
+        Refused{"SELECT (a}", "SQL inválido: '(' sem fechamento"},
+        Refused{"SELECT (a 'b", "SQL inválido: texto entre aspas sem fechamento"},
+        // A count that leaves 64 bits would wrap round to some other date.
+        Refused{"SELECT DateAdd(year, 9223372036854775807, d)",
+                "SQL inválido: quantidade fora do intervalo em DateAdd(year, 9223372036854775807, "
+                "d)"},
+        Refused{"SELECT {fn TIMESTAMPADD(SQL_TSI_WEEK, -9223372036854775807, d)}",
+                "SQL inválido: quantidade fora do intervalo em TIMESTAMPADD(SQL_TSI_WEEK, "
+                "-9223372036854775807, d)"},
+        Refused{"SELECT DateAdd(day, 99999999999999999999, d)",
+                "SQL inválido: quantidade fora do intervalo em DateAdd(day, 99999999999999999999, "
+                "d)"}));
+
+TEST(SqlDialect, RefusesNestingDeeperThanTheLimit) {
+    const auto nested = [](int depth) {
+        return QStringLiteral("SELECT ") + QString(depth, QLatin1Char('(')) + QStringLiteral("1") +
+               QString(depth, QLatin1Char(')'));
+    };
+    EXPECT_TRUE(translateSql(nested(200), Dialect::SQLite).ok());
+    for (int depth : {201, 20000}) {
+        const auto t = translateSql(nested(depth), Dialect::SQLite);
+        EXPECT_EQ(t.error.toStdString(), "SQL inválido: mais de 200 níveis de parênteses ou chaves")
+            << depth;
+    }
+    // Braces count as well, and so do the calls read on their own.
+    const QString braces = QStringLiteral("{call p(") + QString(20000, QLatin1Char('{'));
+    QString error;
+    EXPECT_FALSE(parseProcedureCall(braces, &error));
+    EXPECT_EQ(error.toStdString(), "SQL inválido: mais de 200 níveis de parênteses ou chaves");
+}
 
 TEST(SqlDialect, PostgreSqlIsNotAvailableYet) {
     const auto t = translateSql(QStringLiteral("SELECT 1"), Dialect::PostgreSQL);
