@@ -77,6 +77,7 @@ public:
             if (n.kind == Kind::Group && !translateLevel(n.children, false)) return false;
         if (!translateEscapes(nodes)) return false;
         if (!translateFunctions(nodes)) return false;
+        translateLike(nodes);
 
         std::vector<Nodes> statements(1);
         for (Node& n : nodes) {
@@ -233,6 +234,37 @@ private:
             nodes.erase(nodes.begin() + i + 1, nodes.begin() + open + 1);
         }
         return true;
+    }
+
+    // "a LIKE p" where the engine's LIKE keeps letter case: its case-blind operator, with what
+    // the engine needs after the pattern's first term (a collation, which then holds for the
+    // whole pattern).
+    void translateLike(Nodes& nodes) {
+        const auto form = rules_.likeForm();
+        if (!form) return;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (!isWord(nodes[i], "LIKE")) continue;
+            nodes[i] = rawNode(form->op);
+            size_t last = nextSig(nodes, i + 1);
+            if (last >= nodes.size()) continue;
+            if (isPunct(nodes[last], '-') || isPunct(nodes[last], '+'))
+                last = nextSig(nodes, last + 1);
+            while (last < nodes.size() && isName(nodes[last])) {
+                const size_t next = nextSig(nodes, last + 1);
+                if (next < nodes.size() && nodes[next].kind == Kind::Group) {
+                    last = next;  // a call
+                    break;
+                }
+                const size_t name = next < nodes.size() && isPunct(nodes[next], '.')
+                                        ? nextSig(nodes, next + 1)
+                                        : nodes.size();
+                if (name >= nodes.size() || !isName(nodes[name])) break;
+                last = name;  // a qualified name
+            }
+            if (last >= nodes.size()) continue;
+            nodes.insert(nodes.begin() + last + 1, rawNode(form->afterPattern));
+            i = last + 1;
+        }
     }
 
     bool translateStatement(Nodes& st, bool topLevel) {
@@ -439,16 +471,26 @@ private:
     const TargetRules& rules_;
 };
 
+// Parameters numbered in the order the caller binds them, before any rewrite moves them; quoted
+// names folded as the engine folds unquoted ones.
+int prepareNames(Nodes& nodes, const TargetRules& rules, int parameters) {
+    for (Node& n : nodes) {
+        if (n.kind == Kind::Identifier) n.text = rules.foldName(n.text);
+        if (rules.numbersParameters() && isPunct(n, '?')) n.parameter = ++parameters;
+        if (!n.children.empty()) parameters = prepareNames(n.children, rules, parameters);
+    }
+    return parameters;
+}
+
 }  // namespace
 
 Translation translateSql(const QString& sql, Dialect target) {
-    const TargetRules* rules = rulesFor(target);
-    if (!rules)
-        return {QString(), QStringLiteral("Tradução de SQL para PostgreSQL ainda não disponível.")};
+    const TargetRules& rules = rulesFor(target);
     Nodes nodes;
     QString error;
     if (!parse(sql, &nodes, &error)) return {QString(), error};
-    Translator translator(*rules);
+    prepareNames(nodes, rules, 0);
+    Translator translator(rules);
     if (!translator.translateLevel(nodes, true)) return {QString(), translator.error};
     return {render(nodes), QString()};
 }

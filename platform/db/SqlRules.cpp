@@ -98,6 +98,69 @@ const FunctionSpec* findFunction(Scope scope, const QString& name) {
     return index.value(QString::number(int(scope)) + name.toUpper());
 }
 
+// The bare, lower-case name inside OBJECT_ID('[dbo].[Name]').
+std::optional<QString> objectName(const QString& literal) {
+    if (literal.size() < 2 || !literal.startsWith(QLatin1Char('\'')) ||
+        !literal.endsWith(QLatin1Char('\'')))
+        return std::nullopt;
+    Node n{Kind::String, literal, {}};
+    QString name = stringValue(n).split(QLatin1Char('.')).last().trimmed();
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
+    return name.toLower();
+}
+
+// The text styles of CONVERT for dates, as pictures for TargetRules::formatDate.
+std::optional<QString> dateStylePicture(int style) {
+    static const QHash<int, QString> styles = {
+        {1, QStringLiteral("MM/dd/yy")},
+        {101, QStringLiteral("MM/dd/yyyy")},
+        {2, QStringLiteral("yy.MM.dd")},
+        {102, QStringLiteral("yyyy.MM.dd")},
+        {3, QStringLiteral("dd/MM/yy")},
+        {103, QStringLiteral("dd/MM/yyyy")},
+        {4, QStringLiteral("dd.MM.yy")},
+        {104, QStringLiteral("dd.MM.yyyy")},
+        {5, QStringLiteral("dd-MM-yy")},
+        {105, QStringLiteral("dd-MM-yyyy")},
+        {8, QStringLiteral("HH:mm:ss")},
+        {108, QStringLiteral("HH:mm:ss")},
+        {10, QStringLiteral("MM-dd-yy")},
+        {110, QStringLiteral("MM-dd-yyyy")},
+        {11, QStringLiteral("yy/MM/dd")},
+        {111, QStringLiteral("yyyy/MM/dd")},
+        {12, QStringLiteral("yyMMdd")},
+        {112, QStringLiteral("yyyyMMdd")},
+        {20, QStringLiteral("yyyy-MM-dd HH:mm:ss")},
+        {120, QStringLiteral("yyyy-MM-dd HH:mm:ss")},
+        {21, QStringLiteral("yyyy-MM-dd HH:mm:ss.fff")},
+        {121, QStringLiteral("yyyy-MM-dd HH:mm:ss.fff")},
+        {23, QStringLiteral("yyyy-MM-dd")},
+        {126, QStringLiteral("yyyy-MM-ddTHH:mm:ss.fff")},
+    };
+    const auto it = styles.constFind(style);
+    if (it == styles.constEnd()) return std::nullopt;
+    return *it;
+}
+
+// The styles CONVERT reads text to a date in.
+std::optional<StyleRead> styleRead(int style) {
+    switch (style) {
+        case 103:  // dd/mm/yyyy[ hh:mm:ss]
+            return StyleRead::DayMonthYear;
+        case 112:  // yyyymmdd
+            return StyleRead::Compact;
+        case 20:
+        case 21:
+        case 23:
+        case 120:
+        case 121:
+        case 126:
+            return StyleRead::Iso;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Part> datePart(const QString& text) {
@@ -189,15 +252,22 @@ std::optional<SqlType> parseType(const QString& text) {
     return type;
 }
 
-std::optional<QString> objectName(const QString& literal) {
-    if (literal.size() < 2 || !literal.startsWith(QLatin1Char('\'')) ||
-        !literal.endsWith(QLatin1Char('\'')))
-        return std::nullopt;
-    Node n{Kind::String, literal, {}};
-    QString name = stringValue(n).split(QLatin1Char('.')).last().trimmed();
-    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
-        name = name.mid(1, name.size() - 2);
-    return name.toLower();
+QString convertPicture(const QString& picture,
+                       std::span<const std::pair<QString, QString>> tokens) {
+    QString out;
+    for (qsizetype i = 0; i < picture.size();) {
+        bool matched = false;
+        for (const auto& [token, replacement] : tokens) {
+            if (QStringView(picture).mid(i).startsWith(token)) {
+                out += replacement;
+                i += token.size();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) out += picture.at(i++);
+    }
+    return out;
 }
 
 QString fillTemplate(const char* sql, const QStringList& args) {
@@ -219,6 +289,10 @@ QString fillTemplate(const char* sql, const QStringList& args) {
     return out;
 }
 
+namespace {
+
+// A literal count of a date function times a factor, refused when it leaves 64 bits instead of
+// wrapping round to another date.
 std::optional<qint64> literalCount(const QString& count, qint64 factor) {
     bool ok = false;
     const qint64 n = count.toLongLong(&ok);
@@ -231,6 +305,37 @@ QString countOutOfRange(const QString& name, const QStringList& args) {
     return invalidSql(QStringLiteral("quantidade fora do intervalo em %1(%2)")
                           .arg(name, args.join(QLatin1String(", "))));
 }
+
+struct PartUnit {
+    qint64 factor;
+    const char* unit;
+};
+
+PartUnit unitOf(Part part) {
+    switch (part) {
+        case Part::Year:
+            return {12, "months"};
+        case Part::Quarter:
+            return {3, "months"};
+        case Part::Month:
+            return {1, "months"};
+        case Part::Week:
+            return {7, "days"};
+        case Part::Hour:
+            return {1, "hours"};
+        case Part::Minute:
+            return {1, "minutes"};
+        case Part::Second:
+            return {1, "seconds"};
+        case Part::DayOfYear:
+        case Part::Day:
+        case Part::Weekday:
+            break;
+    }
+    return {1, "days"};
+}
+
+}  // namespace
 
 Rewrite TargetRules::function(const QString& name, const QStringList& args) const {
     return rewrite(Scope::Call, name, args);
@@ -252,21 +357,136 @@ Rewrite TargetRules::rewrite(Scope scope, const QString& name, const QStringList
     if (spec->fn == Fn::Round && args.size() == 3)
         return Rewrite::fail(
             unsupported(name + QStringLiteral("(..., ..., ") + args[2] + QLatin1Char(')')));
-    for (const FunctionSql& t : templates_) {
-        if (t.fn != spec->fn) continue;
-        return *t.sql ? Rewrite::replace(fillTemplate(t.sql, args)) : Rewrite::keep();
+    for (const FunctionSql& t : functions_)
+        if (t.fn == spec->fn) return Rewrite::replace(fillTemplate(t.sql, args));
+    switch (spec->fn) {
+        case Fn::PartOf:
+            return Rewrite::replace(partSql(spec->part, args, false));
+        case Fn::DatePart:
+        case Fn::DateAdd:
+        case Fn::DateDiff:
+            return dateFunction(*spec, name, args);
+        case Fn::Convert: {
+            const QString construct =
+                QStringLiteral("%1(%2%3)")
+                    .arg(name, args[0],
+                         args.size() > 2 ? QStringLiteral(", ..., ") + args[2] : QString());
+            return convert(args[0], args[1], args.value(2), construct);
+        }
+        case Fn::Cast: {
+            // CAST is also portable SQL: only what the engine reads differently is rewritten.
+            const auto type = parseType(args[1]);
+            if (!type || castAsWritten(*type)) return Rewrite::keep();
+            return convert(args[1], args[0], QString(), name);
+        }
+        case Fn::ObjectId:
+        case Fn::ObjectProperty:
+            return objectFunction(*spec, name, args);
+        default:
+            return build(*spec, name, args);
     }
-    return build(*spec, name, args);
 }
 
-const TargetRules* rulesFor(Dialect target) {
-    switch (target) {
-        case Dialect::SQLite:
-            return &sqliteRules();
-        case Dialect::PostgreSQL:
-            return nullptr;
+Rewrite TargetRules::dateFunction(const FunctionSpec& spec, const QString& name,
+                                  const QStringList& a) const {
+    const auto part = datePart(a[0]);
+    if (!part) return Rewrite::fail(unsupported(QStringLiteral("%1(%2)").arg(name, a[0])));
+    if (spec.fn == Fn::DatePart) return Rewrite::replace(partSql(*part, {a[1]}, false));
+    if (spec.fn == Fn::DateDiff) return Rewrite::replace(partSql(*part, {a[1], a[2]}, true));
+    const PartUnit unit = unitOf(*part);
+    DateStep step{a[1], isIntegerText(a[1]), unit.factor, unit.unit};
+    if (step.literal) {
+        const auto product = literalCount(a[1], unit.factor);
+        if (!product) return Rewrite::fail(countOutOfRange(name, a));
+        step.count = QString::number(*product);
     }
-    return nullptr;
+    return Rewrite::replace(dateAdd(a[2], step));
+}
+
+QString TargetRules::partSql(Part part, const QStringList& args, bool diff) const {
+    for (const PartSql& p : parts_)
+        if (p.part == part) return fillTemplate(diff ? p.diff : p.partOf, args);
+    return {};
+}
+
+Rewrite TargetRules::convert(const QString& typeText, const QString& x, const QString& styleText,
+                             const QString& construct) const {
+    const auto type = parseType(typeText);
+    if (!type) return Rewrite::fail(unsupported(construct));
+    std::optional<int> style;
+    if (!styleText.isEmpty()) {
+        if (!isIntegerText(styleText)) return Rewrite::fail(unsupported(construct));
+        style = styleText.toInt();
+    }
+    const TypeSql* t = nullptr;
+    for (const TypeSql& candidate : types_)
+        if (candidate.family == type->family) t = &candidate;
+    if (!t) return Rewrite::fail(unsupported(construct));
+    switch (type->family) {
+        case Family::Text:
+        case Family::FixedText: {
+            QString text;
+            if (style) {
+                const auto picture = dateStylePicture(*style);
+                if (!picture) return Rewrite::fail(unsupported(construct));
+                text = formatDate(*picture, x);
+            } else {
+                text = fillTemplate(t->sql, {x});
+            }
+            if (type->length < 0) return Rewrite::replace(text);
+            return Rewrite::replace(fillTemplate(t->sized, {text, QString::number(type->length)}));
+        }
+        case Family::DateTime:
+        case Family::Date:
+        case Family::Time: {
+            QString value = x;
+            if (style) {
+                const auto read = styleRead(*style);
+                if (!read) return Rewrite::fail(unsupported(construct));
+                value = readDate(*read, x);
+            }
+            return Rewrite::replace(fillTemplate(t->sql, {value}));
+        }
+        default:
+            if (t->sized && type->scale > 0)
+                return Rewrite::replace(fillTemplate(t->sized, {x, QString::number(type->scale)}));
+            return Rewrite::replace(fillTemplate(t->sql, {x}));
+    }
+}
+
+Rewrite TargetRules::objectFunction(const FunctionSpec& spec, const QString& name,
+                                    const QStringList& a) const {
+    if (spec.fn == Fn::ObjectId) {
+        const auto object = objectName(a[0]);
+        if (!object) return Rewrite::fail(unsupported(QStringLiteral("%1(%2)").arg(name, a[0])));
+        return Rewrite::replace(objectId(*object));
+    }
+    const auto property = objectName(a[1]);
+    const char xtype = !property                                   ? 0
+                       : *property == QLatin1String("isusertable") ? 'U'
+                       : *property == QLatin1String("isview")      ? 'V'
+                                                                   : 0;
+    if (!xtype) return Rewrite::fail(unsupported(QStringLiteral("%1(%2)").arg(name, a[1])));
+    return Rewrite::replace(objectIs(a[0], xtype));
+}
+
+QString TargetRules::dateLiteral(const DateEscape& e) const {
+    // Whole seconds: dates are stored as ISO text on SQLite, where string order is date order.
+    const QString date = e.date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString time = e.time.toString(QStringLiteral("HH:mm:ss"));
+    switch (e.type) {
+        case DateEscape::Date:
+            return typedLiteral(e.type, date);
+        case DateEscape::Timestamp:
+            return typedLiteral(e.type, date + QLatin1Char(' ') + time);
+        case DateEscape::Time:
+            return typedLiteral(e.type, time);
+    }
+    return {};
+}
+
+const TargetRules& rulesFor(Dialect target) {
+    return target == Dialect::PostgreSQL ? postgresRules() : sqliteRules();
 }
 
 }  // namespace platform::db::sql

@@ -77,45 +77,18 @@ struct FunctionSpec {
 };
 
 // One engine's SQL for a function: $1..$9 stand for the translated arguments, $* for all of
-// them separated by commas. An empty template keeps the call as written.
+// them separated by commas.
 struct FunctionSql {
     Fn fn;
     const char* sql;
 };
 
+// A date picture (see TargetRules::formatDate) in an engine's own letters: each token is tried
+// in the order given, longer ones first; other characters are kept.
+QString convertPicture(const QString& picture, std::span<const std::pair<QString, QString>> tokens);
+
 // Replaces $1..$9 and $* in one pass, so an argument's own text is never read as a marker.
 QString fillTemplate(const char* sql, const QStringList& args);
-
-class TargetRules {
-public:
-    virtual ~TargetRules() = default;
-    virtual QString limitClause(qint64 rows) const = 0;
-    virtual QString dateLiteral(const DateEscape& escape) const = 0;
-    // The catalogue the original's "sysobjects" is read from.
-    virtual QString systemObjects() const = 0;
-
-    // A call of one of the original dialect's functions, arguments already translated; Keep
-    // for names the dialect does not define (the engine's and the database's own functions).
-    // CAST arrives as ("CAST", {expression, type}).
-    Rewrite function(const QString& name, const QStringList& args) const;
-    // {fn name(args)}: every name must be known.
-    Rewrite odbcFunction(const QString& name, const QStringList& args) const;
-
-protected:
-    explicit TargetRules(std::span<const FunctionSql> templates) : templates_(templates) {}
-    // The functions the engine's template table leaves out.
-    virtual Rewrite build(const FunctionSpec& spec, const QString& name,
-                          const QStringList& args) const = 0;
-
-private:
-    Rewrite rewrite(Scope scope, const QString& name, const QStringList& args) const;
-    std::span<const FunctionSql> templates_;
-};
-
-const TargetRules& sqliteRules();
-
-// nullptr for an engine without rules yet.
-const TargetRules* rulesFor(Dialect target);
 
 // The original dialect's types, as CAST and CONVERT name them.
 enum class Family { Integer, Bit, Decimal, Money, Float, Text, FixedText, DateTime, Date, Time };
@@ -128,12 +101,97 @@ struct SqlType {
 
 std::optional<SqlType> parseType(const QString& text);
 
-// The bare, lower-case name inside OBJECT_ID('[dbo].[Name]').
-std::optional<QString> objectName(const QString& literal);
+// One engine's SQL for a CONVERT or CAST to a type of the family: $1 is the expression (for
+// text, the text already made of it), $2 the length or scale when the type gives one.
+struct TypeSql {
+    Family family;
+    const char* sql;
+    const char* sized = nullptr;  // with a length (text) or a scale above 0 (decimal)
+};
 
-// A literal count of a date function times a factor, refused when it leaves 64 bits instead of
-// wrapping round to another date.
-std::optional<qint64> literalCount(const QString& count, qint64 factor);
-QString countOutOfRange(const QString& name, const QStringList& args);
+// One engine's SQL for a date part: its value in one date ($1), and the boundaries of it
+// crossed from $1 to $2 (DATEDIFF).
+struct PartSql {
+    Part part;
+    const char* partOf;
+    const char* diff;
+};
+
+// A number of units to add to a date. A literal count arrives multiplied by the factor already
+// (and refused when that leaves 64 bits); an expression still wants truncating and multiplying.
+struct DateStep {
+    QString count;
+    bool literal;
+    qint64 factor;
+    const char* unit;  // "months", "days", "hours", "minutes" or "seconds"
+};
+
+// How a date style of CONVERT reads text back into a date.
+enum class StyleRead { Iso, DayMonthYear, Compact };
+
+class TargetRules {
+public:
+    virtual ~TargetRules() = default;
+    virtual QString limitClause(qint64 rows) const { return QStringLiteral("LIMIT %1").arg(rows); }
+    QString dateLiteral(const DateEscape& escape) const;
+    // The catalogue the original's "sysobjects" is read from.
+    virtual QString systemObjects() const = 0;
+
+    // A quoted name as the engine must see it to find what an unquoted one names.
+    virtual QString foldName(const QString& name) const { return name; }
+    // Whether parameters are written $1, $2, ... (numbered in the order the caller binds them).
+    virtual bool numbersParameters() const { return false; }
+    // How "a LIKE p" is written where the engine's own LIKE does not ignore letter case: the
+    // operator, and what follows the pattern's first term. nullopt: LIKE as written.
+    struct LikeForm {
+        QString op;
+        QString afterPattern;
+    };
+    virtual std::optional<LikeForm> likeForm() const { return std::nullopt; }
+
+    // A call of one of the original dialect's functions, arguments already translated; Keep
+    // for names the dialect does not define (the engine's and the database's own functions).
+    // CAST arrives as ("CAST", {expression, type}).
+    Rewrite function(const QString& name, const QStringList& args) const;
+    // {fn name(args)}: every name must be known.
+    Rewrite odbcFunction(const QString& name, const QStringList& args) const;
+
+protected:
+    TargetRules(std::span<const FunctionSql> functions, std::span<const TypeSql> types,
+                std::span<const PartSql> parts)
+        : functions_(functions), types_(types), parts_(parts) {}
+
+    // An ISO date ("yyyy-MM-dd"), timestamp or time text as a literal of its type.
+    virtual QString typedLiteral(DateEscape::Type type, const QString& iso) const = 0;
+    virtual QString dateAdd(const QString& x, const DateStep& step) const = 0;
+    // x as text in a picture of yyyy, yy, MM, dd, HH, mm, ss, fff and literal characters.
+    virtual QString formatDate(const QString& picture, const QString& x) const = 0;
+    virtual QString readDate(StyleRead style, const QString& x) const = 0;
+    // Whether CAST(x AS type) means the same here as on the original server.
+    virtual bool castAsWritten(const SqlType& type) const = 0;
+    // OBJECT_ID of a bare lower-case name; OBJECTPROPERTY's IsUserTable ('U') or IsView ('V').
+    virtual QString objectId(const QString& name) const = 0;
+    virtual QString objectIs(const QString& id, char xtype) const = 0;
+    // What neither the tables nor the members above write (CHARINDEX with its start, ...).
+    virtual Rewrite build(const FunctionSpec& spec, const QString& name,
+                          const QStringList& args) const = 0;
+
+private:
+    Rewrite rewrite(Scope scope, const QString& name, const QStringList& args) const;
+    QString partSql(Part part, const QStringList& args, bool diff) const;
+    Rewrite dateFunction(const FunctionSpec& spec, const QString& name,
+                         const QStringList& args) const;
+    Rewrite convert(const QString& typeText, const QString& x, const QString& styleText,
+                    const QString& construct) const;
+    Rewrite objectFunction(const FunctionSpec& spec, const QString& name,
+                           const QStringList& args) const;
+    std::span<const FunctionSql> functions_;
+    std::span<const TypeSql> types_;
+    std::span<const PartSql> parts_;
+};
+
+const TargetRules& sqliteRules();
+const TargetRules& postgresRules();
+const TargetRules& rulesFor(Dialect target);
 
 }  // namespace platform::db::sql

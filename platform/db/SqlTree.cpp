@@ -63,6 +63,9 @@ void renderTo(const Node& n, QString& out) {
         case Kind::Identifier:
             out += quoteName(n.text);
             break;
+        case Kind::Punct:
+            out += n.parameter > 0 ? QLatin1Char('$') + QString::number(n.parameter) : n.text;
+            break;
         default:
             out += n.text;
     }

@@ -31,6 +31,7 @@ struct Node {
     Kind kind = Kind::Raw;
     QString text;
     std::vector<Node> children;
+    int parameter = 0;  // a '?' numbered for an engine that writes $1, $2, ...
 };
 using Nodes = std::vector<Node>;
 

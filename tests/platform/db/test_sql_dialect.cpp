@@ -262,11 +262,6 @@ TEST(SqlDialect, RefusesNestingDeeperThanTheLimit) {
     EXPECT_EQ(error.toStdString(), "SQL inválido: mais de 200 níveis de parênteses ou chaves");
 }
 
-TEST(SqlDialect, PostgreSqlIsNotAvailableYet) {
-    const auto t = translateSql(QStringLiteral("SELECT 1"), Dialect::PostgreSQL);
-    EXPECT_FALSE(t.ok());
-}
-
 // ------------------------------------------------------------------------------------------
 // The translated date, text and conversion functions run on a real database and must give
 // the original server's answers.
