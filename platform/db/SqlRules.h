@@ -132,7 +132,7 @@ enum class StyleRead { Iso, DayMonthYear, Compact };
 class TargetRules {
 public:
     virtual ~TargetRules() = default;
-    virtual QString limitClause(qint64 rows) const { return QStringLiteral("LIMIT %1").arg(rows); }
+    QString limitClause(qint64 rows) const { return QStringLiteral("LIMIT %1").arg(rows); }
     QString dateLiteral(const DateEscape& escape) const;
     // The catalogue the original's "sysobjects" is read from.
     virtual QString systemObjects() const = 0;
