@@ -28,7 +28,7 @@ QByteArray LeArquivo(const QString& caminho) {
 
 // An expected byte stream of tests/base/data.
 QByteArray Esperado(const QString& nome) {
-    const QDir aqui = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    const QDir aqui = QDir(QStringLiteral(QUENDRA_SOURCE_DIR "/tests/base"));
     return LeArquivo(aqui.filePath(QStringLiteral("data/") + nome));
 }
 

@@ -18,7 +18,7 @@ QByteArray readFile(const QString& path) {
 }
 
 QByteArray expected(const QString& name) {
-    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    const QDir here = QDir(QStringLiteral(QUENDRA_SOURCE_DIR "/tests/platform/print"));
     return readFile(here.filePath(QStringLiteral("data/") + name));
 }
 
