@@ -1,8 +1,10 @@
 // Keyset result sets against the engine's own minimum: opening a keyset over a million rows
-// (keys read, first and last row fetched) beside a raw scan of the keys alone, and 100,000
+// (keys read, first and last row fetched) beside a raw scan of the keys alone, with the memory
+// the open set holds per row, for whole-number keys and for text keys; and 100,000
 // single-row updates through the keyset beside the same raw UPDATEs, each in one transaction,
 // and beside raw reads-then-updates, the work a keyset does for each row it moves to.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -23,6 +25,16 @@ const char* kCreate =
     "CREATE TABLE Grande (Id INTEGER NOT NULL PRIMARY KEY, Nome VARCHAR(40) COLLATE ci, "
     "Valor DECIMAL(12,2), Data DATE, Situacao CHAR(1) COLLATE ci)";
 
+// The counter form's case: a million names as the key.
+const char* kCreateText =
+    "CREATE TABLE Nomes (Nome VARCHAR(40) COLLATE ci NOT NULL PRIMARY KEY, Id INTEGER)";
+
+// Bytes the heap holds now, mapped blocks included.
+double heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
 struct Database {
     QTemporaryDir dir;
     QString path;
@@ -35,6 +47,8 @@ struct Database {
         con.execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
             "INSERT INTO Grande SELECT i, 'Cooperado ' || i, i * 1.25, '2026-01-01', 'A' FROM n");
+        con.execute(kCreateText);
+        con.execute("INSERT INTO Nomes SELECT Nome, Id FROM Grande");
         con.commitTrans();
     }
 };
@@ -55,17 +69,23 @@ void checkpoint(sqlite3* raw) {
     sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-void KeysetOpen(benchmark::State& state) {
+void openKeyset(benchmark::State& state, const char* sql) {
     Connection con;
     con.open(db().path);
+    double held = 0;
     for (auto _ : state) {
-        auto rs = con.openResultset("SELECT * FROM Grande", CursorType::Keyset,
-                                    LockType::OptimisticValues);
+        const double before = heapBytes();
+        auto rs = con.openResultset(sql, CursorType::Keyset, LockType::OptimisticValues);
         benchmark::DoNotOptimize(rs->value(1));
         rs->moveLast();
         benchmark::DoNotOptimize(rs->value(1));
+        held = heapBytes() - before;
     }
+    state.counters["bytes/row"] = held / kRows;
 }
+
+void KeysetOpen(benchmark::State& state) { openKeyset(state, "SELECT * FROM Grande"); }
+void KeysetOpenTextKey(benchmark::State& state) { openKeyset(state, "SELECT * FROM Nomes"); }
 
 void RawKeyScan(benchmark::State& state) {
     sqlite3* raw = rawOpen();
@@ -164,6 +184,7 @@ void RawReadUpdates(benchmark::State& state) {
 
 BENCHMARK(RawKeyScan)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(KeysetOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(KeysetOpenTextKey)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(RawUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(RawReadUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(KeysetUpdates)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "platform/db/Connection.h"
@@ -83,15 +84,48 @@ QList<ScriptSection> parseScript(const QString& text, QString* error) {
     return sections;
 }
 
+namespace {
+
+// The version each script has reached in the database, read without the write lock; an empty
+// list when the database has received none yet. False when a query failed.
+bool appliedVersions(platform::db::Connection& con, QHash<QString, int>* applied) {
+    auto exists = con.openResultset(QStringLiteral("SELECT OBJECT_ID('EsquemaVersao')"));
+    if (!exists) return false;
+    if (exists->isEof() || exists->value(0).isNull()) return true;
+    auto rs = con.openResultset(QStringLiteral("SELECT Arquivo, Versao FROM EsquemaVersao"));
+    if (!rs) return false;
+    for (; !rs->isEof(); rs->moveNext())
+        applied->insert(rs->value(0).toString().toLower(), rs->value(1).toInt());
+    return true;
+}
+
+}  // namespace
+
 bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QString* error) {
     using platform::db::CursorType;
     using platform::db::LockType;
-    if (!con.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS EsquemaVersao ("
-                                    "Arquivo VARCHAR(100) COLLATE ci NOT NULL PRIMARY KEY, "
-                                    "Versao INTEGER NOT NULL)"))) {
+    QList<QList<ScriptSection>> parsed;
+    for (const Script& script : scripts) {
+        QString parseError;
+        parsed.append(parseScript(script.text, &parseError));
+        if (!parseError.isEmpty()) {
+            if (error) *error = QStringLiteral("%1: %2").arg(script.name, parseError);
+            return false;
+        }
+    }
+    // A database that has every section is opened without taking the write lock, so that a
+    // workstation in the middle of a transaction never keeps another from opening it.
+    QHash<QString, int> versions;
+    if (!appliedVersions(con, &versions)) {
         if (error) *error = lastError(con);
         return false;
     }
+    bool missing = false;
+    for (int i = 0; i < scripts.size() && !missing; ++i)
+        missing = !parsed[i].isEmpty() &&
+                  parsed[i].last().version > versions.value(scripts[i].name.toLower());
+    if (!missing) return true;
+
     if (!con.beginTrans()) {
         if (error) *error = lastError(con);
         return false;
@@ -101,13 +135,13 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
         if (error) *error = why;
         return false;
     };
-    for (const Script& script : scripts) {
-        const QString& name = script.name;
-        QString parseError;
-        const QList<ScriptSection> sections = parseScript(script.text, &parseError);
-        if (!parseError.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(name, parseError));
-
+    if (!con.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS EsquemaVersao ("
+                                    "Arquivo VARCHAR(100) COLLATE ci NOT NULL PRIMARY KEY, "
+                                    "Versao INTEGER NOT NULL)")))
+        return fail(lastError(con));
+    // Versions read again under the lock: another workstation may have applied them meanwhile.
+    for (int i = 0; i < scripts.size(); ++i) {
+        const QString& name = scripts[i].name;
         int applied = 0;
         auto rs = con.openResultset(QStringLiteral("SELECT Versao FROM EsquemaVersao WHERE Arquivo = ?"),
                                     CursorType::ForwardOnly, LockType::ReadOnly, 0, {name});
@@ -116,7 +150,7 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
         rs.reset();
 
         int reached = applied;
-        for (const ScriptSection& section : sections) {
+        for (const ScriptSection& section : parsed[i]) {
             if (section.version <= applied) continue;
             for (const QString& statement : section.statements) {
                 if (!con.execute(statement))

@@ -1,4 +1,6 @@
 // The key server: hands out the next key of a named counter of table Contador.
+#include <limits>
+
 #include "database/procedures/Procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
@@ -71,15 +73,32 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
             {platform::db::kErrGeneral, QStringLiteral("AddIdTabela: quantidade inválida."), 0});
         return false;
     }
+    // Keys are never handed out twice: at the largest whole number the counter stops, it does
+    // not wrap round to keys already given.
+    constexpr qint64 kMaior = std::numeric_limits<qint64>::max();
+    auto noLimite = [&] {
+        con.addError({platform::db::kErrGeneral,
+                      QStringLiteral("AddIdTabela: o contador %1 chegou ao maior valor possível; "
+                                     "nenhuma chave foi reservada.")
+                          .arg(counter),
+                      0});
+        return false;
+    };
     qint64 changed = 0;
     if (!con.execute(QStringLiteral("UPDATE Contador SET Contador = COALESCE(Contador, 0) + ? "
-                                    "WHERE Tabela = ?"),
-                     {count, counter}, &changed))
+                                    "WHERE Tabela = ? AND COALESCE(Contador, 0) <= ?"),
+                     {count, counter, kMaior - count}, &changed))
         return false;
-    if (changed == 0 &&
-        !con.execute(QStringLiteral("INSERT INTO Contador (Tabela, Contador) VALUES (?, ?)"),
-                     {counter, count}))
-        return false;
+    if (changed == 0) {
+        auto existe = con.openResultset(QStringLiteral("SELECT 1 FROM Contador WHERE Tabela = ?"),
+                                        platform::db::CursorType::ForwardOnly,
+                                        platform::db::LockType::ReadOnly, 0, {counter});
+        if (!existe) return false;
+        if (!existe->isEof()) return noLimite();
+        if (!con.execute(QStringLiteral("INSERT INTO Contador (Tabela, Contador) VALUES (?, ?)"),
+                         {counter, count}))
+            return false;
+    }
     auto rs = con.openResultset(QStringLiteral("SELECT Contador FROM Contador WHERE Tabela = ?"),
                                 platform::db::CursorType::ForwardOnly,
                                 platform::db::LockType::ReadOnly, 0, {counter});
@@ -89,6 +108,7 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
     qint64 used = 0;
     if (!MaiorChaveUsada(con, counter, used)) return false;
     if (first <= used) {
+        if (used > kMaior - count) return noLimite();
         first = used + 1;
         if (!con.execute(QStringLiteral("UPDATE Contador SET Contador = ? WHERE Tabela = ?"),
                          {first + count - 1, counter}))

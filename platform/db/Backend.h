@@ -43,14 +43,17 @@ public:
     virtual Dialect dialect() const = 0;
     virtual bool open(const QString& database, QString* error) = 0;
     virtual void close() = 0;
+    // One statement; a text that holds more than one is refused with an error.
     virtual std::unique_ptr<Statement> prepare(const QString& sql, QString* error,
                                                int* errorCode) = 0;
+    // Runs a script of one or more statements without parameters, stopping at the first failure.
     virtual bool exec(const QString& sql, QString* error, int* errorCode) = 0;
     virtual qint64 changes() const = 0;
     virtual qint64 lastInsertId() const = 0;
     virtual bool isTable(const QString& name) const = 0;
     virtual QList<TableColumn> tableColumns(const QString& table) const = 0;
-    // Expression that is true when column equals the bound value, nulls included.
+    // Expression that is true when column holds exactly the bound value, nulls included: text
+    // compares letter for letter, case included, whatever the column's collation.
     virtual QString nullSafeEquals(const QString& column) const = 0;
     virtual QString rowIdColumn() const = 0;  // empty when the engine has none
     virtual void setTimeout(int seconds) = 0;

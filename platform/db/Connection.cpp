@@ -150,17 +150,12 @@ void Connection::setQueryTimeout(int seconds) {
     if (d_->backend) d_->backend->setTimeout(d_->timeoutSeconds);
 }
 
-// Runs a registered procedure atomically: in a transaction of its own, or under a savepoint
-// of the caller's, so that a procedure that fails leaves nothing half-done behind.
-static bool runProcedure(Connection& con, ConnectionData& d, const ProcedureCall& call,
-                         ProcedureResult& result) {
-    const Procedure procedure = findProcedure(call.name);
-    if (!procedure) {
-        d.addError(kErrGeneral, QStringLiteral("Procedimento armazenado não encontrado: %1").arg(call.name));
-        return false;
-    }
+// Runs work atomically: in a transaction of its own, or under a savepoint of the caller's, so
+// that work that fails leaves nothing half-done behind.
+template <class Work>
+static bool atomically(Connection& con, ConnectionData& d, Work work) {
     const bool own = d.transactionDepth == 0;
-    const QString savepoint = QStringLiteral("proc%1").arg(++d.savepointCounter);
+    const QString savepoint = QStringLiteral("sp%1").arg(++d.savepointCounter);
     QString error;
     int code = 0;
     if (own) {
@@ -171,18 +166,26 @@ static bool runProcedure(Connection& con, ConnectionData& d, const ProcedureCall
     }
     bool ok = false;
     try {
-        ok = procedure(con, call.args, result);
+        ok = work();
     } catch (const std::exception& e) {
         d.addError(kErrGeneral, QString::fromUtf8(e.what()));
     }
-    if (own) {
-        if (!d.isOpen()) return false;
-        return ok ? con.commitTrans() : (con.rollbackTrans(), false);
-    }
     if (!d.isOpen()) return false;
+    if (own) return ok ? con.commitTrans() : (con.rollbackTrans(), false);
     if (!ok) d.backend->exec(QStringLiteral("ROLLBACK TO ") + savepoint, nullptr, nullptr);
     d.backend->exec(QStringLiteral("RELEASE ") + savepoint, nullptr, nullptr);
     return ok;
+}
+
+static bool runProcedure(Connection& con, ConnectionData& d, const ProcedureCall& call,
+                         ProcedureResult& result) {
+    const Procedure procedure = findProcedure(call.name);
+    if (!procedure) {
+        d.addError(kErrGeneral,
+                   QStringLiteral("Procedimento armazenado não encontrado: %1").arg(call.name));
+        return false;
+    }
+    return atomically(con, d, [&] { return procedure(con, call.args, result); });
 }
 
 std::unique_ptr<Resultset> Connection::openResultset(const QString& sql, CursorType cursor,
@@ -247,6 +250,26 @@ bool Connection::execute(const QString& sql, const QVariantList& params, qint64*
     }
     if (rowsAffected) *rowsAffected = d_->backend->changes();
     return true;
+}
+
+bool Connection::executeScript(const QString& sql) {
+    if (!d_->isOpen()) {
+        d_->addError(kErrGeneral, QStringLiteral("A conexão não está aberta."));
+        return false;
+    }
+    ++d_->writeStamp;
+    const Translation translated = translateSql(sql, d_->backend->dialect());
+    if (!translated.ok()) {
+        d_->addError(kErrNotSupported, translated.error);
+        return false;
+    }
+    return atomically(*this, *d_, [&] {
+        QString error;
+        int code = 0;
+        if (d_->backend->exec(translated.sql, &error, &code)) return true;
+        d_->addBackendError(error, code);
+        return false;
+    });
 }
 
 }  // namespace platform::db

@@ -47,9 +47,13 @@ public:
                                              CursorType cursor = CursorType::ForwardOnly,
                                              LockType lock = LockType::ReadOnly, int maxRows = 0,
                                              const QVariantList& params = {});
-    // Runs a statement that returns no rows (or a procedure, whose rows are dropped).
+    // Runs one statement that returns no rows (or a procedure, whose rows are dropped). A text
+    // that holds more than one statement is refused, here and in openResultset.
     bool execute(const QString& sql, const QVariantList& params = {},
                  qint64* rowsAffected = nullptr);
+    // Runs a script: statements separated by ';', without parameters, all or none of them (in
+    // the caller's transaction, or in one of its own).
+    bool executeScript(const QString& sql);
 
     std::shared_ptr<ConnectionData> data() const { return d_; }
 

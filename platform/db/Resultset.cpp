@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/ConnectionData.h"
+#include "platform/db/KeyList.h"
 #include "platform/db/ResultsetFactory.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqlShape.h"
@@ -109,9 +110,7 @@ struct Resultset::Impl {
     QString table;
     QString alias;
     QStringList keyColumns;
-    bool integerKey = false;
-    std::vector<qint64> integerKeys;
-    QList<QVariantList> keys;
+    KeyList keys;
     std::vector<char> deletedHere;
     std::unique_ptr<Statement> rowStatement;
     QHash<QByteArray, std::shared_ptr<Statement>> statements;  // writes, by their shape
@@ -136,7 +135,7 @@ struct Resultset::Impl {
     Bookmark lastModified = kNoBookmark;
 
     qint64 count() const { return keyed ? qint64(keyCount()) : qint64(rows.size()); }
-    size_t keyCount() const { return integerKey ? integerKeys.size() : size_t(keys.size()); }
+    size_t keyCount() const { return keys.size(); }
     bool deletedAt(qint64 i) const { return keyed && deletedHere[size_t(i)]; }
 
     // A prepared write, kept for the next write of the same shape; sql() builds its text.
@@ -201,10 +200,7 @@ struct Resultset::Impl {
         return true;
     }
 
-    QVariantList keyAt(qint64 i) const {
-        if (integerKey) return {QVariant(qlonglong(integerKeys[size_t(i)]))};
-        return keys[i];
-    }
+    QVariantList keyAt(qint64 i) const { return keys.at(size_t(i)); }
 
     QString keyCondition() const {
         QStringList parts;
@@ -281,11 +277,11 @@ struct Resultset::Impl {
     }
 
     void bindKey(Statement& stmt, int at, qint64 row) const {
-        if (integerKey) {
-            stmt.bind(at, QVariant(qlonglong(integerKeys[size_t(row)])));
+        if (keys.integer()) {
+            stmt.bind(at, QVariant(qlonglong(keys.integerAt(size_t(row)))));
             return;
         }
-        for (const QVariant& v : keys[row]) stmt.bind(at++, v);
+        for (const QVariant& v : keys.at(size_t(row))) stmt.bind(at++, v);
     }
 
     bool moveTo(qint64 i) {
@@ -306,7 +302,6 @@ struct Resultset::Impl {
     }
 
     bool scanKeys() {
-        integerKeys.clear();
         keys.clear();
         QString error;
         int code = 0;
@@ -317,12 +312,12 @@ struct Resultset::Impl {
         }
         for (int i = 0; i < params.size(); ++i) stmt->bind(i, params.at(i));
         const int n = int(keyColumns.size());
+        QVariantList key;
         while (stmt->step()) {
-            if (integerKey) {
-                integerKeys.push_back(stmt->int64Value(0));
+            if (keys.integer()) {
+                keys.appendInteger(stmt->int64Value(0));
             } else {
-                QVariantList key;
-                key.reserve(n);
+                key.clear();
                 for (int k = 0; k < n; ++k) key << stmt->value(k);
                 keys.append(key);
             }
@@ -332,7 +327,9 @@ struct Resultset::Impl {
             con->addBackendError(stmt->error(), stmt->errorCode());
             return false;
         }
+        keys.squeeze();
         deletedHere.assign(keyCount(), 0);
+        deletedHere.shrink_to_fit();
         return true;
     }
 
@@ -420,7 +417,7 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
             d->table = shape.table;
             d->alias = shape.alias;
             d->keyColumns = keyColumns;
-            d->integerKey = integerKey;
+            d->keys = KeyList(integerKey);
             QStringList keyList;
             for (const QString& k : keyColumns) keyList << d->qualified(k);
             // ORDER BY may name an alias of the select list; then the list must come along.
@@ -476,9 +473,10 @@ bool Resultset::isOpen() const { return d_->open; }
 void Resultset::close() {
     d_->open = false;
     d_->rowStatement.reset();
+    d_->statements.clear();
     d_->rows.clear();
     d_->keys.clear();
-    d_->integerKeys.clear();
+    d_->keys.squeeze();
     d_->current.clear();
     d_->raw.clear();
 }
@@ -679,7 +677,8 @@ bool Resultset::update() {
         // The new row's key, read back by the engine's row id.
         QVariantList key;
         const qint64 rowid = backend.lastInsertId();
-        if (d.integerKey && d.keyColumns.first().compare(backend.rowIdColumn(), Qt::CaseInsensitive) == 0) {
+        if (d.keys.integer() &&
+            d.keyColumns.first().compare(backend.rowIdColumn(), Qt::CaseInsensitive) == 0) {
             key << QVariant(qlonglong(rowid));
         } else {
             QStringList keyList;
@@ -699,10 +698,7 @@ bool Resultset::update() {
         }
         if (key.size() != d.keyColumns.size())
             return d.fail(kErrGeneral, QStringLiteral("Não foi possível localizar a linha incluída."));
-        if (d.integerKey)
-            d.integerKeys.push_back(key.first().toLongLong());
-        else
-            d.keys.append(key);
+        d.keys.append(key);
         d.deletedHere.push_back(0);
         d.lastModified = d.count() - 1;
         d.cancelEdit();
@@ -757,10 +753,7 @@ bool Resultset::update() {
             if (d.keyColumns[j].compare(d.origins[c], Qt::CaseInsensitive) == 0)
                 newKey[j] = d.buffer[c];
     }
-    if (d.integerKey)
-        d.integerKeys[size_t(d.editPos)] = newKey.first().toLongLong();
-    else
-        d.keys[d.editPos] = newKey;
+    d.keys.replace(size_t(d.editPos), newKey);
     d.lastModified = d.editPos;
     // The row now holds what was written; it is re-read only if it is written again.
     d.current = d.buffer;

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QVarLengthArray>
+#include <functional>
+#include <vector>
 
 namespace platform::db {
 namespace {
@@ -70,7 +73,16 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         escape = e.at(0);
     }
-    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+    const auto* stop = static_cast<const std::function<bool()>*>(sqlite3_user_data(ctx));
+    bool stopped = false;
+    const bool matches =
+        likeMatch(argText(argv[0]), argText(argv[1]), escape, stop ? *stop : nullptr, &stopped);
+    if (stopped) {
+        sqlite3_result_error(ctx, "interrupted", -1);
+        sqlite3_result_error_code(ctx, SQLITE_INTERRUPT);
+        return;
+    }
+    sqlite3_result_int(ctx, matches ? 1 : 0);
 }
 
 void upperFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -89,37 +101,108 @@ void concatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, out);
 }
 
-bool likeAt(const QString& p, int pi, const QString& t, int ti, QChar escape) {
-    while (pi < p.size()) {
-        const QChar c = p.at(pi);
-        if (!escape.isNull() && c == escape && pi + 1 < p.size()) {
-            if (ti >= t.size() || p.at(pi + 1).toCaseFolded() != t.at(ti).toCaseFolded())
-                return false;
-            pi += 2;
-            ++ti;
-        } else if (c == QLatin1Char('%')) {
-            while (pi < p.size() && p.at(pi) == QLatin1Char('%')) ++pi;
-            if (pi == p.size()) return true;
-            for (int k = ti; k <= t.size(); ++k)
-                if (likeAt(p, pi, t, k, escape)) return true;
-            return false;
-        } else if (c == QLatin1Char('_')) {
-            if (ti >= t.size()) return false;
-            ++pi;
-            ++ti;
-        } else {
-            if (ti >= t.size() || c.toCaseFolded() != t.at(ti).toCaseFolded()) return false;
-            ++pi;
-            ++ti;
+// A LIKE pattern cut at its runs of '%': pieces of fixed length, each a run of letters (case
+// folded as the text is) and '_'. Matching places the first piece at the start, the last at the
+// end and each one between at its leftmost fit, which never needs to be taken back: the steps
+// are bounded by the pattern's length times the text's, with no recursion.
+struct LikeUnit {
+    char16_t folded;
+    bool any;  // '_'
+};
+
+class LikePattern {
+public:
+    LikePattern(const QString& p, QChar escape) {
+        pieces_.emplace_back();
+        int pi = 0;
+        while (pi < p.size()) {
+            const QChar c = p.at(pi);
+            if (!escape.isNull() && c == escape && pi + 1 < p.size()) {
+                pieces_.back().push_back({p.at(pi + 1).toCaseFolded().unicode(), false});
+                pi += 2;
+            } else if (c == QLatin1Char('%')) {
+                while (pi < p.size() && p.at(pi) == QLatin1Char('%')) ++pi;
+                pieces_.emplace_back();
+            } else {
+                pieces_.back().push_back({c.toCaseFolded().unicode(), c == QLatin1Char('_')});
+                ++pi;
+            }
         }
     }
-    return ti == t.size();
-}
+
+    // 1 when the text matches, 0 when not, -1 when stop() asked to give up.
+    int match(const QString& t, const std::function<bool()>& stop) const {
+        QVarLengthArray<char16_t, 256> text(t.size());
+        for (int i = 0; i < t.size(); ++i) text[i] = t.at(i).toCaseFolded().unicode();
+        const qsizetype n = text.size();
+        const auto& first = pieces_.front();
+        const auto& last = pieces_.back();
+        if (pieces_.size() == 1)
+            return qsizetype(first.size()) == n && fits(first, text, 0) ? 1 : 0;
+        if (qsizetype(first.size() + last.size()) > n) return 0;
+        if (!fits(first, text, 0) || !fits(last, text, n - qsizetype(last.size()))) return 0;
+        qsizetype from = qsizetype(first.size());
+        const qsizetype end = n - qsizetype(last.size());
+        qint64 budget = kStepsBetweenChecks;
+        for (size_t k = 1; k + 1 < pieces_.size(); ++k) {
+            const auto& piece = pieces_[k];
+            const qsizetype len = qsizetype(piece.size());
+            qsizetype at = from;
+            for (; at + len <= end; ++at) {
+                budget -= len;
+                if (budget < 0) {
+                    if (stop && stop()) return -1;
+                    budget = kStepsBetweenChecks;
+                }
+                if (fits(piece, text, at)) break;
+            }
+            if (at + len > end) return 0;
+            from = at + len;
+        }
+        return 1;
+    }
+
+private:
+    static constexpr qint64 kStepsBetweenChecks = 1 << 16;
+
+    static bool fits(const std::vector<LikeUnit>& piece, const QVarLengthArray<char16_t, 256>& text,
+                     qsizetype at) {
+        for (size_t i = 0; i < piece.size(); ++i)
+            if (!piece[i].any && piece[i].folded != text[at + qsizetype(i)]) return false;
+        return true;
+    }
+
+    std::vector<std::vector<LikeUnit>> pieces_;
+};
 
 }  // namespace
 
-bool likeMatch(const QString& pattern, const QString& text, QChar escape) {
-    return likeAt(pattern, 0, text, 0, escape);
+bool likeMatch(const QString& pattern, const QString& text, QChar escape,
+               const std::function<bool()>& stop, bool* stopped) {
+    const int result = LikePattern(pattern, escape).match(text, stop);
+    if (stopped) *stopped = result < 0;
+    return result > 0;
+}
+
+StoredAs storedAs(const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return StoredAs::Null;
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+            return StoredAs::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return StoredAs::Real;
+        case QMetaType::QByteArray:
+            return StoredAs::Blob;
+        default:
+            return StoredAs::Text;
+    }
 }
 
 QString storageText(const QVariant& value) {
@@ -135,14 +218,15 @@ QString storageText(const QVariant& value) {
     }
 }
 
-void registerFunctions(sqlite3* db) {
+void registerFunctions(sqlite3* db, const std::function<bool()>& stop) {
     sqlite3_create_collation_v2(db, kCaseInsensitiveCollation, SQLITE_UTF8, nullptr,
                                 &compareCaseInsensitive, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function_v2(db, "like", 2, flags, nullptr, &likeFunction, nullptr, nullptr,
-                               nullptr);
-    sqlite3_create_function_v2(db, "like", 3, flags, nullptr, &likeFunction, nullptr, nullptr,
-                               nullptr);
+    for (int argc : {2, 3}) {
+        auto* check = stop ? new std::function<bool()>(stop) : nullptr;
+        sqlite3_create_function_v2(db, "like", argc, flags, check, &likeFunction, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<std::function<bool()>*>(p); });
+    }
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &upperFunction, nullptr, nullptr,
                                nullptr);
     sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, &lowerFunction, nullptr, nullptr,

@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <algorithm>
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlFunctions.h"
@@ -36,53 +38,81 @@ QVariant columnValue(sqlite3_stmt* stmt, int column) {
 }
 
 class SqliteBackend;
+class SqliteStatement;
 void startBackendClock(SqliteBackend* backend);
+void forgetStatement(SqliteBackend* backend, SqliteStatement* statement);
 
+const QString kSeveralStatements = QStringLiteral(
+    "O comando SQL contém mais de uma instrução; cada instrução deve ser executada à parte.");
+
+// Whether what follows a statement holds nothing but separators and comments.
+bool onlyBlanks(const char* at, const char* end) {
+    while (at < end) {
+        const char c = *at;
+        if (c == ';' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+            ++at;
+        } else if (c == '-' && at + 1 < end && at[1] == '-') {
+            while (at < end && *at != '\n') ++at;
+        } else if (c == '/' && at + 1 < end && at[1] == '*') {
+            const char* close = std::search(at + 2, end, "*/", "*/" + 2);
+            if (close == end) return true;  // an unclosed comment runs to the end
+            at = close + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A statement may outlive its connection (a result set kept after the connection closed): the
+// connection then finalizes it, so that the file closes, and it answers as closed.
 class SqliteStatement final : public Statement {
 public:
     SqliteStatement(SqliteBackend* backend, sqlite3* db, sqlite3_stmt* stmt)
         : backend_(backend), db_(db), stmt_(stmt) {}
-    ~SqliteStatement() override { sqlite3_finalize(stmt_); }
+    ~SqliteStatement() override {
+        if (backend_) forgetStatement(backend_, this);
+        sqlite3_finalize(stmt_);
+    }
+    void detach() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        db_ = nullptr;
+        backend_ = nullptr;
+        lastCode_ = SQLITE_MISUSE;
+    }
 
     bool bind(int index, const QVariant& value) override {
+        if (!stmt_) return false;
         int rc;
         const int i = index + 1;
-        if (value.isNull() || !value.isValid()) {
-            rc = sqlite3_bind_null(stmt_, i);
-        } else {
-            switch (value.typeId()) {
-                case QMetaType::Bool:
-                    rc = sqlite3_bind_int(stmt_, i, value.toBool() ? 1 : 0);
-                    break;
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::Short:
-                case QMetaType::UShort:
-                case QMetaType::Long:
-                    rc = sqlite3_bind_int64(stmt_, i, value.toLongLong());
-                    break;
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    rc = sqlite3_bind_double(stmt_, i, value.toDouble());
-                    break;
-                case QMetaType::QByteArray: {
-                    const QByteArray bytes = value.toByteArray();
-                    rc = sqlite3_bind_blob64(stmt_, i, bytes.constData(), bytes.size(),
-                                             SQLITE_TRANSIENT);
-                    break;
-                }
-                default: {
-                    const QByteArray text = storageText(value).toUtf8();
-                    rc = sqlite3_bind_text64(stmt_, i, text.constData(), text.size(),
-                                             SQLITE_TRANSIENT, SQLITE_UTF8);
-                }
+        switch (storedAs(value)) {
+            case StoredAs::Null:
+                rc = sqlite3_bind_null(stmt_, i);
+                break;
+            case StoredAs::Integer:
+                rc = sqlite3_bind_int64(stmt_, i, value.toLongLong());
+                break;
+            case StoredAs::Real:
+                rc = sqlite3_bind_double(stmt_, i, value.toDouble());
+                break;
+            case StoredAs::Blob: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(stmt_, i, bytes.constData(), bytes.size(),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            case StoredAs::Text: {
+                const QByteArray text = storageText(value).toUtf8();
+                rc = sqlite3_bind_text64(stmt_, i, text.constData(), text.size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
             }
         }
         return rc == SQLITE_OK;
     }
 
     bool step() override {
+        if (!stmt_) return false;
         // The time-out counts from the first row asked for after a reset.
         if (!started_) {
             startBackendClock(backend_);
@@ -93,6 +123,7 @@ public:
         return rc == SQLITE_ROW;
     }
     bool reset() override {
+        if (!stmt_) return false;
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
         lastCode_ = SQLITE_OK;
@@ -101,7 +132,7 @@ public:
     }
     int columnCount() const override { return sqlite3_column_count(stmt_); }
     QString columnName(int column) const override {
-        return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+        return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, column)) : QString();
     }
     QVariant value(int column) const override { return columnValue(stmt_, column); }
     qint64 int64Value(int column) const override { return sqlite3_column_int64(stmt_, column); }
@@ -109,20 +140,21 @@ public:
         return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
     }
     QString originTable(int column) const override {
-        const char* t = sqlite3_column_table_name(stmt_, column);
+        const char* t = stmt_ ? sqlite3_column_table_name(stmt_, column) : nullptr;
         return t ? QString::fromUtf8(t) : QString();
     }
     QString originColumn(int column) const override {
-        const char* c = sqlite3_column_origin_name(stmt_, column);
+        const char* c = stmt_ ? sqlite3_column_origin_name(stmt_, column) : nullptr;
         return c ? QString::fromUtf8(c) : QString();
     }
     QString declaredType(int column) const override {
-        const char* t = sqlite3_column_decltype(stmt_, column);
+        const char* t = stmt_ ? sqlite3_column_decltype(stmt_, column) : nullptr;
         return t ? QString::fromUtf8(t) : QString();
     }
     QString error() const override {
         if (lastCode_ == SQLITE_ROW || lastCode_ == SQLITE_DONE || lastCode_ == SQLITE_OK)
             return {};
+        if (!db_) return QStringLiteral("A conexão não está aberta.");
         return QString::fromUtf8(sqlite3_errmsg(db_));
     }
     int errorCode() const override { return lastCode_; }
@@ -166,7 +198,8 @@ public:
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 30000);
         sqlite3_progress_handler(db_, 1000, &SqliteBackend::progress, this);
-        registerFunctions(db_);
+        // A long LIKE is one call that the progress handler cannot break into: it asks itself.
+        registerFunctions(db_, [this] { return progress(this) != 0; });
         // A file that is not a database opens fine and fails at the first read: check now.
         QString why;
         int code = 0;
@@ -186,6 +219,9 @@ public:
     }
 
     void close() override {
+        // The engine keeps a file open while any statement on it lives.
+        for (SqliteStatement* statement : std::as_const(live_)) statement->detach();
+        live_.clear();
         db_ = nullptr;
         if (!name_.isEmpty()) {
             {
@@ -205,7 +241,8 @@ public:
         }
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr);
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, &tail);
         if (rc != SQLITE_OK) {
             if (error) *error = QString::fromUtf8(sqlite3_errmsg(db_));
             if (errorCode) *errorCode = rc;
@@ -216,7 +253,16 @@ public:
             if (error) *error = QStringLiteral("Comando SQL vazio.");
             return nullptr;
         }
-        return std::make_unique<SqliteStatement>(this, db_, stmt);
+        // Only the first statement would run: a second one is refused, never dropped unseen.
+        if (!onlyBlanks(tail, text.constData() + text.size())) {
+            sqlite3_finalize(stmt);
+            if (error) *error = kSeveralStatements;
+            if (errorCode) *errorCode = SQLITE_ERROR;
+            return nullptr;
+        }
+        auto statement = std::make_unique<SqliteStatement>(this, db_, stmt);
+        live_.insert(statement.get());
+        return statement;
     }
 
     bool exec(const QString& sql, QString* error, int* errorCode) override {
@@ -268,7 +314,8 @@ public:
     }
 
     QString nullSafeEquals(const QString& column) const override {
-        return column + QStringLiteral(" IS ?");
+        // BINARY: the stored value exactly, whatever collation the column compares with.
+        return column + QStringLiteral(" COLLATE BINARY IS ?");
     }
     QString rowIdColumn() const override { return QStringLiteral("rowid"); }
     void setTimeout(int seconds) override { timeoutMs_ = seconds > 0 ? qint64(seconds) * 1000 : 0; }
@@ -292,6 +339,7 @@ public:
         timedOut_ = false;
         clock_.start();
     }
+    void forget(SqliteStatement* statement) { live_.remove(statement); }
 
 private:
     bool isView(const QString& name) const {
@@ -322,9 +370,13 @@ private:
     qint64 timeoutMs_ = 0;
     bool timedOut_ = false;
     QElapsedTimer clock_;
+    QSet<SqliteStatement*> live_;
 };
 
 void startBackendClock(SqliteBackend* backend) { backend->startClock(); }
+void forgetStatement(SqliteBackend* backend, SqliteStatement* statement) {
+    backend->forget(statement);
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <limits>
 
 #include "support/DatabaseFixture.h"
 
@@ -38,6 +39,42 @@ TEST_F(KeyServerTest, RefusesBadArguments) {
         EXPECT_FALSE(con.openResultset(call));
         EXPECT_TRUE(lastError().startsWith("AddIdTabela"));
     }
+}
+
+// At the largest whole number the server refuses, and hands out no key twice.
+TEST_F(KeyServerTest, RefusesPastTheLargestKey) {
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    struct Caso {
+        qint64 contador;
+        qint64 maiorUsada;  // IdBanco of a row, 0 for none
+        int quantidade;
+        qint64 esperado;  // -1: refused
+    };
+    const Caso casos[] = {
+        {kMax - 1, 0, 1, kMax},     {kMax, 0, 1, -1}, {kMax - 2, 0, 3, -1},
+        {kMax - 3, 0, 3, kMax - 2}, {5, kMax, 1, -1}, {5, kMax - 1, 1, kMax},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contador);
+        exec("DELETE FROM CADBanco");
+        if (c.maiorUsada) exec("INSERT INTO CADBanco (IdBanco) VALUES (?)", {c.maiorUsada});
+        exec("DELETE FROM Contador WHERE Tabela = 'Terceiro'");
+        exec("INSERT INTO Contador (Tabela, Contador) VALUES ('Terceiro', ?)", {c.contador});
+        con.clearErrors();
+        auto rs =
+            con.openResultset(QStringLiteral("Exec AddIdTabela 'Terceiro', %1").arg(c.quantidade));
+        if (c.esperado < 0) {
+            EXPECT_FALSE(rs);
+            EXPECT_TRUE(lastError().contains("maior valor possível")) << lastError().toStdString();
+            auto stored =
+                con.openResultset("SELECT Contador FROM Contador WHERE Tabela = 'Terceiro'");
+            EXPECT_EQ(stored->value(0).toLongLong(), c.contador);
+        } else {
+            ASSERT_TRUE(rs) << lastError().toStdString();
+            EXPECT_EQ(rs->value(0).toLongLong(), c.esperado);
+        }
+    }
+    EXPECT_FALSE(con.openResultset("Exec AddIdTabela 'Terceiro', 1"));
 }
 
 TEST_F(KeyServerTest, RolledBackKeyIsGivenAgain) {

@@ -1,8 +1,10 @@
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QCoreApplication>
 
 #include "platform/db/Procedures.h"
+#include "platform/db/SqlFunctions.h"
 #include "support/DatabaseFixture.h"
 
 using namespace platform::db;
@@ -189,3 +191,155 @@ TEST_F(ConnectionTest, DuplicateKeysAreRecognised) {
         }
     }
 }
+
+namespace {
+
+// LIKE folds letter case beyond ASCII and keeps % , _ and the escape as they were.
+TEST(Like, MatchesWithoutLetterCase) {
+    struct Caso {
+        const char* pattern;
+        const char* text;
+        char escape;
+        bool matches;
+    };
+    const Caso casos[] = {
+        {"CONCEIÇÃO", "conceição", 0, true},
+        {"%ção", "Conceição", 0, true},
+        {"Á_UA", "água", 0, true},
+        {"_", "ç", 0, true},
+        {"_", "", 0, false},
+        {"", "", 0, true},
+        {"%", "", 0, true},
+        {"a%%b", "aXYb", 0, true},
+        {"a%b%c", "abc", 0, true},
+        {"a%b%c", "acb", 0, false},
+        {"%ab%ab", "abab", 0, true},
+        {"%ab%ab", "aba", 0, false},
+        {"ab", "abc", 0, false},
+        {"%a_", "abab", 0, true},
+        {"10!%", "10%", '!', true},
+        {"10!%", "100", '!', false},
+        {"a!_c", "a_c", '!', true},
+        {"a!", "a!", '!', true},  // an escape at the end stands for itself
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pattern) + " / " + c.text);
+        EXPECT_EQ(likeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text),
+                            c.escape ? QChar(c.escape) : QChar()),
+                  c.matches);
+    }
+}
+
+// Patterns that used to take back every wildcard (seconds for a 50-letter name) or to recurse
+// once per wildcard (a crash for 100,000 of them).
+TEST_F(ConnectionTest, HostileLikePatternsAnswerAtOnce) {
+    struct Caso {
+        QString pattern;
+        QString text;
+        bool matches;
+    };
+    const Caso casos[] = {
+        {QString("%a").repeated(8) + "%b", QString(50, 'a'), false},
+        {QString("%a").repeated(30) + "%", QString(50, 'a'), true},
+        {QString("%_").repeated(100000), QString(100000, 'a'), true},
+        {QString("_%").repeated(100000) + "b", QString(100000, 'a'), false},
+    };
+    for (const Caso& c : casos) {
+        auto rs =
+            con.openResultset("SELECT CASE WHEN ? LIKE ? THEN 1 ELSE 0 END",
+                              CursorType::ForwardOnly, LockType::ReadOnly, 0, {c.text, c.pattern});
+        ASSERT_TRUE(rs) << lastError().toStdString();
+        EXPECT_EQ(rs->value(0).toInt(), c.matches ? 1 : 0) << c.pattern.left(20).toStdString();
+    }
+}
+
+// One LIKE over a long text is a single call: the time-out must still stop it.
+TEST_F(ConnectionTest, QueryTimeoutStopsALongLike) {
+    con.setQueryTimeout(1);
+    const QString text(4'000'000, 'a');
+    const QString pattern = "%" + QString(2000, 'a') + "b%";
+    auto rs = con.openResultset("SELECT CASE WHEN ? LIKE ? THEN 1 ELSE 0 END",
+                                CursorType::ForwardOnly, LockType::ReadOnly, 0, {text, pattern});
+    EXPECT_FALSE(rs);
+    ASSERT_FALSE(con.errors().isEmpty());
+    EXPECT_EQ(con.errors().last().number, kErrTimeout);
+}
+
+// Only the first statement of a text would run: a text with more is refused and nothing of it
+// runs, unless it is given as a script.
+TEST_F(ConnectionTest, SeveralStatementsRunOnlyAsAScript) {
+    exec("CREATE TABLE T (N INTEGER)");
+    exec("INSERT INTO T VALUES (1)");
+    const char* texts[] = {"INSERT INTO T VALUES (2); INSERT INTO T VALUES (3)",
+                           "SELECT 1; DELETE FROM T", "SELECT * FROM T; DELETE FROM T",
+                           "DELETE FROM T WHERE N = 9;\n-- fim\nDROP TABLE T"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        con.clearErrors();
+        EXPECT_FALSE(con.execute(text));
+        EXPECT_FALSE(con.openResultset(text));
+        EXPECT_FALSE(con.openResultset(text, CursorType::Keyset, LockType::OptimisticValues));
+        ASSERT_EQ(con.errors().size(), 3);
+        EXPECT_TRUE(con.errors().last().description.contains("mais de uma instrução"));
+        EXPECT_EQ(count("T"), 1);
+    }
+    // Separators and comments after one statement are no second statement.
+    exec("INSERT INTO T VALUES (2); -- e nada mais\n;");
+    EXPECT_EQ(count("T"), 2);
+
+    ASSERT_TRUE(con.executeScript("INSERT INTO T VALUES (3);\nINSERT INTO T VALUES (4);"))
+        << lastError().toStdString();
+    EXPECT_EQ(count("T"), 4);
+    // A script that fails runs none of its statements, in the caller's transaction too.
+    EXPECT_FALSE(con.executeScript("INSERT INTO T VALUES (5); INSERT INTO NaoExiste VALUES (6)"));
+    ASSERT_TRUE(con.beginTrans());
+    exec("INSERT INTO T VALUES (7)");
+    EXPECT_FALSE(con.executeScript("INSERT INTO T VALUES (8); INSERT INTO NaoExiste VALUES (9)"));
+    ASSERT_TRUE(con.commitTrans());
+    EXPECT_EQ(count("T"), 5);
+}
+
+int openFiles() {
+    return int(QDir("/proc/self/fd")
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// A keyset kept after its connection is closed lets go of the database file, and answers as
+// closed instead of reaching the engine.
+TEST_F(ConnectionTest, ClosingWithAKeysetOpenReleasesTheFile) {
+    exec("CREATE TABLE T (Nome VARCHAR(10) COLLATE ci PRIMARY KEY)");
+    exec("INSERT INTO T VALUES ('um'), ('dois')");
+    con.close();
+    const int before = openFiles();
+    for (int round = 0; round < 10; ++round) {
+        Connection c;
+        ASSERT_TRUE(c.open(path));
+        auto rs =
+            c.openResultset("SELECT * FROM T", CursorType::Keyset, LockType::OptimisticValues);
+        ASSERT_TRUE(rs);
+        ASSERT_TRUE(rs->edit());
+        rs->setValue("Nome", "três");
+        ASSERT_TRUE(rs->update());
+        c.close();
+        EXPECT_FALSE(rs->moveNext());
+        EXPECT_FALSE(rs->requery());
+    }
+    EXPECT_EQ(openFiles(), before);
+}
+
+// While one workstation holds a write transaction, another still opens the database at once.
+TEST_F(ConnectionTest, OpeningDoesNotWaitForAnotherWorkstationsWrite) {
+    exec("CREATE TABLE T (N INTEGER)");
+    ASSERT_TRUE(con.beginTrans());
+    exec("INSERT INTO T VALUES (1)");
+    Connection other;
+    QString error;
+    ASSERT_TRUE(database::openDatabase(other, path, &error)) << error.toStdString();
+    auto rs = other.openResultset("SELECT count(*) FROM T");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), 0);
+    ASSERT_TRUE(con.commitTrans());
+}
+
+}  // namespace

@@ -93,6 +93,8 @@ TEST_F(ResultsetTest, ChangedOrDeletedByAnotherUserRaises40010) {
     };
     const Case cases[] = {
         {"changed", "UPDATE Banco SET Saldo = 1 WHERE IdBanco = 10", "alterada"},
+        // Text compares without letter case, but the row as stored did change.
+        {"letter case only", "UPDATE Banco SET Nome = 'BANCO 10' WHERE IdBanco = 10", "alterada"},
         {"deleted", "DELETE FROM Banco WHERE IdBanco = 10", "excluída"},
     };
     for (const Case& c : cases) {
@@ -166,6 +168,29 @@ TEST_F(ResultsetTest, AddNewOnTableWithTextKeyAndOnEmptySet) {
     ASSERT_TRUE(rs->move(0));
     EXPECT_EQ(rs->value("Codigo").toString(), "zz");
     EXPECT_EQ(rs->value("Valor").toInt(), 7);
+}
+
+// Keys of several columns, of text of any length and of numbers, read back the rows they key,
+// also after one of them changes to a longer text.
+TEST_F(ResultsetTest, KeysetOverACompositeKey) {
+    exec(
+        "CREATE TABLE Tab (Codigo VARCHAR(300) COLLATE ci, Seq DECIMAL(5,1), Valor INTEGER, "
+        "PRIMARY KEY (Codigo, Seq))");
+    const QString longo = QString("ção").repeated(90);
+    exec("INSERT INTO Tab VALUES ('', 1, 1), ('Ação', 2.5, 2), (?, -3, 3), ('z', 0, 4)", {longo});
+    auto rs = keyset("SELECT * FROM Tab ORDER BY Valor");
+    ASSERT_TRUE(rs->setBookmark(2));
+    EXPECT_EQ(rs->value("Codigo").toString(), longo);
+    ASSERT_TRUE(rs->movePrevious());
+    EXPECT_EQ(rs->value("Seq").toDouble(), 2.5);
+    ASSERT_TRUE(rs->edit());
+    rs->setValue("Codigo", longo + "x");
+    ASSERT_TRUE(rs->update()) << lastError().toStdString();
+    QList<int> valores;
+    for (rs->moveLast(); !rs->isBof(); rs->movePrevious()) valores << rs->value("Valor").toInt();
+    EXPECT_EQ(valores, QList<int>({4, 3, 2, 1}));
+    ASSERT_TRUE(rs->setBookmark(1));
+    EXPECT_EQ(rs->value("Codigo").toString(), longo + "x");
 }
 
 TEST_F(ResultsetTest, DeleteSkipsTheRowOnLaterMoves) {
