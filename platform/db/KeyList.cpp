@@ -60,12 +60,35 @@ void KeyList::clear() {
     integers_.clear();
     buffer_.clear();
     offsets_.clear();
+    wideOffsets_.clear();
+    wide_ = false;
 }
 
 void KeyList::squeeze() {
     integers_.shrink_to_fit();
     buffer_.shrink_to_fit();
     offsets_.shrink_to_fit();
+    wideOffsets_.shrink_to_fit();
+}
+
+void KeyList::placeAt(size_t row) {
+    const quint64 offset = buffer_.size();
+    if (!wide_ && offset > std::numeric_limits<quint32>::max()) {
+        wideOffsets_.assign(offsets_.begin(), offsets_.end());
+        offsets_ = {};
+        wide_ = true;
+    }
+    if (wide_) {
+        if (row == wideOffsets_.size())
+            wideOffsets_.push_back(offset);
+        else
+            wideOffsets_[row] = offset;
+    } else {
+        if (row == offsets_.size())
+            offsets_.push_back(quint32(offset));
+        else
+            offsets_[row] = quint32(offset);
+    }
 }
 
 void KeyList::append(const QVariantList& key) {
@@ -73,7 +96,7 @@ void KeyList::append(const QVariantList& key) {
         integers_.push_back(key.value(0).toLongLong());
         return;
     }
-    offsets_.push_back(buffer_.size());
+    placeAt(size());
     encode(key);
 }
 
@@ -82,7 +105,7 @@ void KeyList::replace(size_t row, const QVariantList& key) {
         integers_[row] = key.value(0).toLongLong();
         return;
     }
-    offsets_[row] = buffer_.size();
+    placeAt(row);
     encode(key);
 }
 
@@ -112,7 +135,7 @@ QVariantList KeyList::at(size_t row) const {
     if (integer_) return {QVariant(qlonglong(integers_[row]))};
     QVariantList key;
     key.reserve(columns_);
-    const char* at = buffer_.data() + offsets_[row];
+    const char* at = buffer_.data() + offsetOf(row);
     for (int c = 0; c < columns_; ++c) {
         switch (Tag(*at++)) {
             case Null:

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <QVariantList>
+#include <limits>
 #include <vector>
 
 namespace platform::db {
@@ -14,7 +15,9 @@ public:
     explicit KeyList(bool integer = false) : integer_(integer) {}
 
     bool integer() const { return integer_; }
-    size_t size() const { return integer_ ? integers_.size() : offsets_.size(); }
+    size_t size() const {
+        return integer_ ? integers_.size() : wide_ ? wideOffsets_.size() : offsets_.size();
+    }
     void clear();
     // Gives back the room that growing left unused, once the keys are all read.
     void squeeze();
@@ -29,11 +32,17 @@ public:
 
 private:
     void encode(const QVariantList& key);
+    // Where the bytes appended next will start, recorded for row (a new row when row == size()).
+    void placeAt(size_t row);
+    quint64 offsetOf(size_t row) const { return wide_ ? wideOffsets_[row] : offsets_[row]; }
 
     bool integer_;
     std::vector<qint64> integers_;
     std::vector<char> buffer_;
-    std::vector<quint64> offsets_;
+    // Four bytes an offset while the buffer stays below 4 GiB, eight past that.
+    std::vector<quint32> offsets_;
+    std::vector<quint64> wideOffsets_;
+    bool wide_ = false;
     int columns_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QVarLengthArray>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::db {
@@ -58,33 +59,6 @@ int compareCaseInsensitive(void*, int lenA, const void* a, int lenB, const void*
     return folded == 0 ? 0 : (folded < 0 ? -1 : 1);
 }
 
-void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    // like(pattern, text[, escape]) is what SQLite calls for "text LIKE pattern".
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = argText(argv[2]);
-        if (e.size() != 1) {
-            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = e.at(0);
-    }
-    const auto* stop = static_cast<const std::function<bool()>*>(sqlite3_user_data(ctx));
-    bool stopped = false;
-    const bool matches =
-        likeMatch(argText(argv[0]), argText(argv[1]), escape, stop ? *stop : nullptr, &stopped);
-    if (stopped) {
-        sqlite3_result_error(ctx, "interrupted", -1);
-        sqlite3_result_error_code(ctx, SQLITE_INTERRUPT);
-        return;
-    }
-    sqlite3_result_int(ctx, matches ? 1 : 0);
-}
-
 void upperFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     resultText(ctx, argText(argv[0]).toUpper());
@@ -105,48 +79,44 @@ void concatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // folded as the text is) and '_'. Matching places the first piece at the start, the last at the
 // end and each one between at its leftmost fit, which never needs to be taken back: the steps
 // are bounded by the pattern's length times the text's, with no recursion.
-struct LikeUnit {
-    char16_t folded;
-    bool any;  // '_'
-};
-
 class LikePattern {
 public:
-    LikePattern(const QString& p, QChar escape) {
-        pieces_.emplace_back();
+    LikePattern(const QString& p, QChar escape) : escape_(escape) {
+        starts_.push_back(0);
         int pi = 0;
         while (pi < p.size()) {
             const QChar c = p.at(pi);
             if (!escape.isNull() && c == escape && pi + 1 < p.size()) {
-                pieces_.back().push_back({p.at(pi + 1).toCaseFolded().unicode(), false});
+                units_.push_back({p.at(pi + 1).toCaseFolded().unicode(), false});
                 pi += 2;
             } else if (c == QLatin1Char('%')) {
                 while (pi < p.size() && p.at(pi) == QLatin1Char('%')) ++pi;
-                pieces_.emplace_back();
+                starts_.push_back(units_.size());
             } else {
-                pieces_.back().push_back({c.toCaseFolded().unicode(), c == QLatin1Char('_')});
+                units_.push_back({c.toCaseFolded().unicode(), c == QLatin1Char('_')});
                 ++pi;
             }
         }
+        starts_.push_back(units_.size());
     }
+
+    QChar escape() const { return escape_; }
 
     // 1 when the text matches, 0 when not, -1 when stop() asked to give up.
     int match(const QString& t, const std::function<bool()>& stop) const {
         QVarLengthArray<char16_t, 256> text(t.size());
         for (int i = 0; i < t.size(); ++i) text[i] = t.at(i).toCaseFolded().unicode();
         const qsizetype n = text.size();
-        const auto& first = pieces_.front();
-        const auto& last = pieces_.back();
-        if (pieces_.size() == 1)
-            return qsizetype(first.size()) == n && fits(first, text, 0) ? 1 : 0;
-        if (qsizetype(first.size() + last.size()) > n) return 0;
-        if (!fits(first, text, 0) || !fits(last, text, n - qsizetype(last.size()))) return 0;
-        qsizetype from = qsizetype(first.size());
-        const qsizetype end = n - qsizetype(last.size());
+        const size_t pieces = starts_.size() - 1;
+        const qsizetype firstLen = length(0), lastLen = length(pieces - 1);
+        if (pieces == 1) return firstLen == n && fits(0, text, 0) ? 1 : 0;
+        if (firstLen + lastLen > n) return 0;
+        if (!fits(0, text, 0) || !fits(pieces - 1, text, n - lastLen)) return 0;
+        qsizetype from = firstLen;
+        const qsizetype end = n - lastLen;
         qint64 budget = kStepsBetweenChecks;
-        for (size_t k = 1; k + 1 < pieces_.size(); ++k) {
-            const auto& piece = pieces_[k];
-            const qsizetype len = qsizetype(piece.size());
+        for (size_t k = 1; k + 1 < pieces; ++k) {
+            const qsizetype len = length(k);
             qsizetype at = from;
             for (; at + len <= end; ++at) {
                 budget -= len;
@@ -154,7 +124,7 @@ public:
                     if (stop && stop()) return -1;
                     budget = kStepsBetweenChecks;
                 }
-                if (fits(piece, text, at)) break;
+                if (fits(k, text, at)) break;
             }
             if (at + len > end) return 0;
             from = at + len;
@@ -163,17 +133,60 @@ public:
     }
 
 private:
+    struct Unit {
+        char16_t folded;
+        bool any;  // '_'
+    };
     static constexpr qint64 kStepsBetweenChecks = 1 << 16;
 
-    static bool fits(const std::vector<LikeUnit>& piece, const QVarLengthArray<char16_t, 256>& text,
-                     qsizetype at) {
-        for (size_t i = 0; i < piece.size(); ++i)
-            if (!piece[i].any && piece[i].folded != text[at + qsizetype(i)]) return false;
+    qsizetype length(size_t piece) const { return qsizetype(starts_[piece + 1] - starts_[piece]); }
+    bool fits(size_t piece, const QVarLengthArray<char16_t, 256>& text, qsizetype at) const {
+        const Unit* unit = units_.data() + starts_[piece];
+        const qsizetype len = length(piece);
+        for (qsizetype i = 0; i < len; ++i)
+            if (!unit[i].any && unit[i].folded != text[at + i]) return false;
         return true;
     }
 
-    std::vector<std::vector<LikeUnit>> pieces_;
+    QChar escape_;
+    std::vector<Unit> units_;
+    std::vector<size_t> starts_;  // piece k is units_[starts_[k], starts_[k + 1])
 };
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // like(pattern, text[, escape]) is what SQLite calls for "text LIKE pattern".
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    // A filter's pattern is the same for every row: it is cut into pieces once per statement.
+    auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    std::unique_ptr<LikePattern> made;
+    if (!pattern || pattern->escape() != escape) {
+        made = std::make_unique<LikePattern>(argText(argv[0]), escape);
+        pattern = made.get();
+    }
+    const auto* stop = static_cast<const std::function<bool()>*>(sqlite3_user_data(ctx));
+    const int result = pattern->match(argText(argv[1]), stop ? *stop : nullptr);
+    if (made)
+        sqlite3_set_auxdata(ctx, 0, made.release(),
+                            [](void* p) { delete static_cast<LikePattern*>(p); });
+    if (result < 0) {
+        sqlite3_result_error(ctx, "interrupted", -1);
+        sqlite3_result_error_code(ctx, SQLITE_INTERRUPT);
+        return;
+    }
+    sqlite3_result_int(ctx, result);
+}
 
 }  // namespace
 
