@@ -54,7 +54,8 @@ bool onlyBlanks(const char* at, const char* end) {
         } else if (c == '-' && at + 1 < end && at[1] == '-') {
             while (at < end && *at != '\n') ++at;
         } else if (c == '/' && at + 1 < end && at[1] == '*') {
-            const char* close = std::search(at + 2, end, "*/", "*/" + 2);
+            static constexpr char kClose[] = "*/";
+            const char* close = std::search(at + 2, end, kClose, kClose + 2);
             if (close == end) return true;  // an unclosed comment runs to the end
             at = close + 2;
         } else {
@@ -154,7 +155,7 @@ public:
     QString error() const override {
         if (lastCode_ == SQLITE_ROW || lastCode_ == SQLITE_DONE || lastCode_ == SQLITE_OK)
             return {};
-        if (!db_) return QStringLiteral("A conexão não está aberta.");
+        if (!db_) return QStringLiteral("A conexão deste comando foi fechada.");
         return QString::fromUtf8(sqlite3_errmsg(db_));
     }
     int errorCode() const override { return lastCode_; }

@@ -324,6 +324,10 @@ TEST_F(ConnectionTest, ClosingWithAKeysetOpenReleasesTheFile) {
         c.close();
         EXPECT_FALSE(rs->moveNext());
         EXPECT_FALSE(rs->requery());
+        // Opened again, the connection does not lend the old set's statements a new file.
+        ASSERT_TRUE(c.open(path));
+        EXPECT_FALSE(rs->move(0));
+        c.close();
     }
     EXPECT_EQ(openFiles(), before);
 }
