@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -109,8 +110,7 @@ report::ReportRequest Relatorio::MontaPedido(const QString& NomeRelatorio, const
     pedido.reportFolder = appPath_;
     pedido.title = TituloPrevia;
     pedido.selection = Selecao;
-    for (const auto& [nome, texto] : formulas_.Itens())
-        pedido.formulas.append({nome.trimmed(), texto});
+    pedido.formulas = formulas_.Itens();
     for (const auto& [campo, direcao] : ordens_.Itens())
         pedido.sortFields.append({campo.trimmed(), direcao});
     pedido.procedureParameters = parametros_.Itens();
@@ -120,6 +120,16 @@ report::ReportRequest Relatorio::MontaPedido(const QString& NomeRelatorio, const
     return pedido;
 }
 
+// The paper and orientation of the printer reports go to (the default printer unless the
+// printer set-up changed it).
+void Relatorio::PapelDaImpressora(report::ReportRequest& pedido) {
+    const QPageLayout pagina = Impressora().pageLayout();
+    if (pagina.pageSize().isValid()) pedido.pageSize = pagina.pageSize();
+    pedido.printerOrientation = pagina.orientation() == QPageLayout::Landscape
+                                    ? report::Orientation::Landscape
+                                    : report::Orientation::Portrait;
+}
+
 bool Relatorio::Executa(bool visualizar, const QString& rotulo, QWidget* hWnd,
                         const QString& NomeRelatorio, const QString& Selecao, bool DrillDownOn,
                         const std::optional<ListaRelatorio>& Ordens,
@@ -127,8 +137,9 @@ bool Relatorio::Executa(bool visualizar, const QString& rotulo, QWidget* hWnd,
                         const std::optional<ListaRelatorio>& ProcParametros,
                         const std::optional<QString>& SQLQuery) {
     cancelado_ = false;
-    // Without a printer nothing runs, and the caller learns it: its dialog stays open.
-    if (!HaImpressora()) return Falha(MensagemSemImpressora());
+    // Without a printer nothing prints, and the caller learns it: its dialog stays open. A
+    // preview needs no printer.
+    if (!visualizar && !HaImpressora()) return Falha(MensagemSemImpressora());
 
     platform::ui::HourglassGuard ampulheta;
     Fechar();
@@ -155,6 +166,9 @@ bool Relatorio::Executa(bool visualizar, const QString& rotulo, QWidget* hWnd,
             if (LinhaConta(linha)) parametros_.Adiciona(linha.first, linha.second);
 
     report::ReportRequest pedido = MontaPedido(NomeRelatorio, Selecao, SQLQuery);
+    PapelDaImpressora(pedido);
+    pedido.orientationRule =
+        visualizar ? report::OrientationRule::Preview : report::OrientationRule::Print;
     QString erro;
     auto documento = report::buildReport(pedido, erro);
     if (!documento) return Falha(rotulo + erro);
@@ -184,6 +198,7 @@ bool Relatorio::AbrePrevia(QWidget* hWnd, bool posicionar) {
         ultimoErro_ = QStringLiteral("A janela do relatório não pôde ser aberta.");
         return false;
     }
+    janela_->setGroupTreeVisible(ultimoDrillDown_);
     connect(janela_, &platform::ui::Form::unloading, this, [this](bool& cancelar) {
         if (!cancelar) emit ClosePrintWindow();
     });
@@ -215,7 +230,10 @@ bool Relatorio::Atualizar() {
     if (!JanelaAberta() || !ultimoPedido_) return true;
     Fechar();
     // The same request as the first run: its selection (already joined with the template's
-    // own), lists and SQL text; only the printer's settings are read again.
+    // own), lists and SQL text; only the printer's settings are read again, and they alone
+    // decide the orientation.
+    PapelDaImpressora(*ultimoPedido_);
+    ultimoPedido_->orientationRule = report::OrientationRule::Printer;
     QString erro;
     auto documento = report::buildReport(*ultimoPedido_, erro);
     if (!documento) return Falha(QStringLiteral("Rotina Atualizar ") + erro);

@@ -6,8 +6,10 @@
 // same class with its own profile (clsRelatorio).
 //
 // Failures are return values: a run that fails returns false and UltimoErro() holds the text,
-// each operation's label in front ("Rotina Visualizar ..."). A run with no printer installed
-// fails too, with the no-printer message as its text, so the caller keeps its dialog.
+// each operation's label in front ("Rotina Visualizar ..."). A print with no printer installed
+// fails too, with the no-printer message as its text, so the caller keeps its dialog; a preview
+// needs no printer. Paper size and orientation follow the runner's printer (the default printer
+// until the printer set-up changes it) and the template's name, as chooseOrientation says.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -140,6 +142,7 @@ private:
     platform::report::ReportRequest MontaPedido(const QString& NomeRelatorio,
                                                 const QString& Selecao,
                                                 const std::optional<QString>& SQLQuery) const;
+    void PapelDaImpressora(platform::report::ReportRequest& pedido);
     bool AbrePrevia(QWidget* hWnd, bool posicionar);
     bool Falha(const QString& texto);
     QWidget* Moldura() const;  // the window that moves: the MDI subwindow or the preview

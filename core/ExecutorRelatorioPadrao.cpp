@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "core/clsCaixaMensagem.h"
-#include "core/modIni.h"
 #include "platform/settings/Paths.h"
 
 namespace core {
@@ -19,27 +18,10 @@ QString ExecutorRelatorioPadrao::PastaModelos() {
            QLatin1Char('/');
 }
 
-// The output dialog puts the INI's report folder, upper-cased, before the template's name. The
-// folder is taken back as the INI writes it (file systems here tell letter case apart) and
-// relative to the program's folder; without it, the templates beside the program.
-ModeloRelatorio ExecutorRelatorioPadrao::Modelo(const QString& NomeRelatorio) {
-    const QString pasta = LeIni(QStringLiteral("Pasta Relatórios"));
-    if (!pasta.isEmpty() && NomeRelatorio.startsWith(pasta.toUpper())) {
-        const QString arquivo = NomeRelatorio.mid(pasta.size());
-        QString local = pasta;
-        local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (QDir::isRelativePath(local))
-            local = QDir(platform::settings::programFolder()).filePath(local);
-        return {QDir::cleanPath(local) + QLatin1Char('/'), arquivo};
-    }
-    return {PastaModelos(), NomeRelatorio};
-}
-
 bool ExecutorRelatorioPadrao::Visualizar(const ChamadaRelatorio& chamada, QString& erro) {
-    const ModeloRelatorio modelo = Modelo(chamada.NomeRelatorio);
-    objRelatorio_.setAppPath(modelo.Pasta);
+    objRelatorio_.setAppPath(PastaModelos());
     objRelatorio_.setConexao(chamada.Conexao);
-    if (objRelatorio_.Visualizar(chamada.JanelaPai, modelo.Arquivo, chamada.Selecao,
+    if (objRelatorio_.Visualizar(chamada.JanelaPai, chamada.NomeRelatorio, chamada.Selecao,
                                  chamada.DrillDownOn, chamada.Ordens, chamada.TextoFormulas,
                                  chamada.ProcParametros, chamada.SQLQuery))
         return true;
@@ -48,14 +30,13 @@ bool ExecutorRelatorioPadrao::Visualizar(const ChamadaRelatorio& chamada, QStrin
 }
 
 bool ExecutorRelatorioPadrao::Imprimir(const ChamadaRelatorio& chamada, QString& erro) {
-    const ModeloRelatorio modelo = Modelo(chamada.NomeRelatorio);
-    objRelatorio_.setAppPath(modelo.Pasta);
+    objRelatorio_.setAppPath(PastaModelos());
     objRelatorio_.setConexao(chamada.Conexao);
     // A printer of the call serves this run only; the runner keeps its own.
     QPrinter* propria = &objRelatorio_.Impressora();
     if (chamada.Impressora) objRelatorio_.setImpressora(chamada.Impressora);
     const bool impresso = objRelatorio_.Imprimir(
-        chamada.JanelaPai, modelo.Arquivo, chamada.Selecao, chamada.DrillDownOn,
+        chamada.JanelaPai, chamada.NomeRelatorio, chamada.Selecao, chamada.DrillDownOn,
         chamada.Ordens, chamada.TextoFormulas, chamada.ProcParametros, chamada.SQLQuery);
     objRelatorio_.setImpressora(propria);
     if (!impresso) erro = objRelatorio_.UltimoErro();

@@ -10,11 +10,6 @@
 
 namespace core {
 
-struct ModeloRelatorio {
-    QString Pasta;    // ends with '/'
-    QString Arquivo;  // the template's file name
-};
-
 class ExecutorRelatorioPadrao : public ExecutorRelatorio {
 public:
     ExecutorRelatorioPadrao();
@@ -29,10 +24,9 @@ public:
     // The runner itself (clsRelatorio), for its window members.
     base::Relatorio& clsRelatorio() { return objRelatorio_; }
 
-    // The template folder: "Rpt" beside the program's folder.
+    // The template folder: "Rpt" beside the program's folder. Template names are relative to
+    // it, the INI's report folder included, and are found without regard to letter case.
     static QString PastaModelos();
-    // The folder and file of the template a call names.
-    static ModeloRelatorio Modelo(const QString& NomeRelatorio);
 
 private:
     base::Relatorio objRelatorio_;

@@ -1,5 +1,7 @@
 #include "platform/report/PreviewWindow.h"
 
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -7,7 +9,9 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,14 +46,31 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const ReportDocument> document, QWi
         if (!print(error, &cancelled) && !cancelled)
             platform::ui::msgBox(error, platform::ui::MsgIcon::Exclamation);
     });
+    bar->addAction(QStringLiteral("Exportar PDF"), this, [this] {
+        QString error;
+        bool cancelled = false;
+        if (!exportPdf(error, &cancelled) && !cancelled)
+            platform::ui::msgBox(error, platform::ui::MsgIcon::Exclamation);
+    });
     bar->addAction(QStringLiteral("Atualizar"), this, &PreviewWindow::refreshRequested);
     layout->addWidget(bar);
-    scroll_ = new QScrollArea(this);
+    auto* splitter = new QSplitter(this);
+    groupTree_ = new QTreeWidget(splitter);
+    groupTree_->header()->hide();
+    groupTree_->setColumnCount(1);
+    connect(groupTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) showPage(item->data(0, Qt::UserRole).toInt());
+    });
+    scroll_ = new QScrollArea(splitter);
     scroll_->setAlignment(Qt::AlignHCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
     pageView_ = new QLabel(scroll_);
     scroll_->setWidget(pageView_);
-    layout->addWidget(scroll_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({160, 640});
+    layout->addWidget(splitter);
+    groupTree_->hide();
+    fillGroupTree();
     render();
 }
 
@@ -58,7 +79,56 @@ PreviewWindow::~PreviewWindow() = default;
 void PreviewWindow::setDocument(std::shared_ptr<const ReportDocument> document) {
     document_ = std::move(document);
     page_ = std::clamp(page_, 0, std::max(0, pageCount() - 1));
+    fillGroupTree();
     render();
+}
+
+void PreviewWindow::setGroupTreeVisible(bool visible) {
+    groupTreeWanted_ = visible;
+    groupTree_->setVisible(visible);
+}
+
+bool PreviewWindow::isGroupTreeVisible() const { return groupTreeWanted_; }
+
+// Nested by group level: a group's entry lies under the entry of the group around it.
+void PreviewWindow::fillGroupTree() {
+    const QSignalBlocker blocker(groupTree_);
+    groupTree_->clear();
+    if (!document_) return;
+    QList<QTreeWidgetItem*> open;  // the latest entry of each level
+    for (const ReportGroup& group : document_->groups) {
+        const int level = int(group.path.size()) - 1;
+        if (level < 0) continue;
+        open.resize(level);
+        QTreeWidgetItem* item = level == 0 || !open.value(level - 1)
+                                    ? new QTreeWidgetItem(groupTree_)
+                                    : new QTreeWidgetItem(open[level - 1]);
+        item->setText(0,
+                      group.path.last().isEmpty() ? QStringLiteral("(vazio)") : group.path.last());
+        item->setData(0, Qt::UserRole, group.page);
+        open.append(item);
+    }
+    groupTree_->expandAll();
+}
+
+bool PreviewWindow::exportPdf(QString& error, bool* cancelled) {
+    if (cancelled) *cancelled = false;
+    if (!document_) {
+        error = QStringLiteral("Não há relatório para exportar.");
+        return false;
+    }
+    platform::ui::FileRequest request;
+    request.title = QStringLiteral("Exportar PDF");
+    request.filter = QStringLiteral("Arquivo PDF (*.pdf)|*.pdf");
+    request.fileName = QFileInfo(document_->name).completeBaseName() + QStringLiteral(".pdf");
+    QString path = platform::ui::getSaveFileName(request);
+    if (path.isEmpty()) {
+        error = QStringLiteral("Exportação cancelada.");
+        if (cancelled) *cancelled = true;
+        return false;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    return writePdf(*document_, path, error);
 }
 
 int PreviewWindow::pageCount() const { return document_ ? int(document_->pages.size()) : 0; }

@@ -8,11 +8,14 @@
 class QLabel;
 class QScrollArea;
 class QToolBar;
+class QTreeWidget;
 
 namespace platform::report {
 
-// The report on screen: one page at a time, with first/previous/next/last, zoom in/out and a
-// print button that asks for a printer through the dialog seam.
+// The report on screen: one page at a time, with first/previous/next/last, zoom in/out, a print
+// button that asks for a printer and an export to a PDF file that asks for its name, both through
+// the dialog seam. A preview needs no printer. The group tree, when shown, lists the report's
+// groups; choosing one shows its page.
 class PreviewWindow : public platform::ui::Form {
     Q_OBJECT
 public:
@@ -42,18 +45,29 @@ public:
     // The printer used by print(); the caller may preset it.
     QPrinter& printer();
 
+    // Asks for a file name through the seam and writes the report there as PDF; false with
+    // error when cancelled (*cancelled set) or failed.
+    bool exportPdf(QString& error, bool* cancelled = nullptr);
+
+    void setGroupTreeVisible(bool visible);
+    bool isGroupTreeVisible() const;
+    QTreeWidget* groupTree() const { return groupTree_; }
+
 signals:
     // Asks the owner to rebuild the report (the runner's refresh).
     void refreshRequested();
 
 private:
     void render();
+    void fillGroupTree();
 
     std::shared_ptr<const ReportDocument> document_;
     std::unique_ptr<QPrinter> printer_;
     QScrollArea* scroll_ = nullptr;
     QLabel* pageView_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QTreeWidget* groupTree_ = nullptr;
+    bool groupTreeWanted_ = false;
     int page_ = 0;
     double zoom_ = 1.0;
 };

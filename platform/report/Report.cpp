@@ -44,7 +44,10 @@ QString formulaValue(const QString& text) {
 }
 
 QString baseTable(const QString& templateName) {
-    QString base = QFileInfo(templateName).completeBaseName();
+    // The name may hold the report folder's sub-folder, written with either separator.
+    QString file = templateName;
+    file.replace(u'\\', u'/');
+    QString base = QFileInfo(file).completeBaseName();
     static const QRegularExpression suffix(QStringLiteral("_[PL]$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return base.remove(suffix);
@@ -93,8 +96,9 @@ std::optional<QString> sortField(QString ref, FieldStyle style) {
 class Layout {
 public:
     explicit Layout(ReportDocument& doc) : doc_(doc) {
-        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
-        doc_.pageSize = doc_.orientation == Orientation::Landscape ? a4.transposed() : a4;
+        QSizeF paper = doc_.paper.size(QPageSize::Point);
+        if (paper.width() > paper.height()) paper.transpose();
+        doc_.pageSize = doc_.orientation == Orientation::Landscape ? paper.transposed() : paper;
         const double usable = doc_.pageSize.width() - 2 * kMargin;
         double total = 0;
         for (const auto& c : doc_.columns) total += c.widthMm * kPointsPerMm;
@@ -119,6 +123,15 @@ public:
                     label << groupFields[g] + QStringLiteral(": ") + groupKeys[r][g];
                 add(PageItem::Group, QRectF(kMargin, y_, usableWidth(), kLine),
                     label.join(QStringLiteral("  ")), Align::Left, true);
+                // One tree entry per level that changed here.
+                const QStringList previous = r == 0 ? QStringList() : lastGroup.split(u'\x1f');
+                int level = 0;
+                while (level < groupKeys[r].size() && level < previous.size() &&
+                       previous[level] == groupKeys[r][level])
+                    ++level;
+                for (; level < groupKeys[r].size(); ++level)
+                    doc_.groups.append(
+                        {groupKeys[r].mid(0, level + 1), int(doc_.pages.size()) - 1});
                 y_ += kLine;
                 lastGroup = key;
             }
@@ -244,12 +257,20 @@ int qtAlign(Align a) {
 
 }  // namespace
 
-Orientation orientationFromName(const QString& templateName) {
-    return QFileInfo(templateName)
-                   .completeBaseName()
-                   .endsWith(QLatin1String("_L"), Qt::CaseInsensitive)
-               ? Orientation::Landscape
-               : Orientation::Portrait;
+std::optional<Orientation> orientationFromName(const QString& templateName) {
+    const QString name = templateName.toUpper();
+    if (name.contains(QLatin1String("_L.RPT"))) return Orientation::Landscape;
+    if (name.contains(QLatin1String("_P.RPT"))) return Orientation::Portrait;
+    return std::nullopt;
+}
+
+Orientation chooseOrientation(OrientationRule rule, const QString& templateName,
+                              std::optional<Orientation> templateOrientation,
+                              Orientation printerOrientation) {
+    if (rule == OrientationRule::Printer) return printerOrientation;
+    if (const auto forced = orientationFromName(templateName)) return *forced;
+    if (rule == OrientationRule::Print && !templateOrientation) return Orientation::Portrait;
+    return printerOrientation;
 }
 
 QString ReportDocument::formula(const QString& name) const {
@@ -342,8 +363,35 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
 
     auto doc = std::make_shared<ReportDocument>();
     doc->name = request.templateName;
-    doc->orientation = orientationFromName(request.templateName);
+    doc->orientation = chooseOrientation(request.orientationRule, request.templateName,
+                                         tpl.orientation, request.printerOrientation);
+    doc->paper = request.pageSize.isValid() ? request.pageSize : QPageSize(QPageSize::A4);
     doc->formulas = {};
+    // The formula fields the template holds: the page header's four and its own.
+    QStringList formulaFields = {QStringLiteral("EMPRESA"), QStringLiteral("SISTEMA"),
+                                 QStringLiteral("FILTRO"), QStringLiteral("NOMERELATORIO")};
+    for (const auto& f : tpl.formulas) formulaFields << f.first.trimmed();
+    for (const auto& [n, t] : request.formulas) {
+        if (n.trimmed().isEmpty()) continue;
+        if (!formulaFields.contains(n.trimmed(), Qt::CaseInsensitive)) {
+            error = QStringLiteral("Formula invalida - %1 = %2").arg(n, t);
+            return nullptr;
+        }
+    }
+    // Each caller's parameter must name one of the template's procedure parameters exactly.
+    NamedTexts parameters = tpl.parameters;
+    for (const auto& [n, v] : request.procedureParameters) {
+        bool matched = false;
+        for (auto& p : parameters)
+            if (p.first == n) {
+                p.second = v;
+                matched = true;
+            }
+        if (!matched) {
+            error = QStringLiteral("ProcParametro invalido - %1 = %2").arg(n, v);
+            return nullptr;
+        }
+    }
     auto setFormula = [&](const QString& name, const QString& text) {
         if (name.trimmed().isEmpty()) return;
         for (auto& f : doc->formulas)
@@ -398,7 +446,7 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
             return nullptr;
         }
         QStringList args;
-        for (const auto& [name, value] : request.procedureParameters) {
+        for (const auto& [name, value] : parameters) {
             bool isNumber = false;
             const double v = value.trimmed().toDouble(&isNumber);
             args << (isNumber ? platform::db::sqlNumber(v) : platform::db::sqlText(value));
@@ -518,7 +566,7 @@ bool writePdf(const ReportDocument& document, const QString& path, QString& erro
     writer.setCreator(QStringLiteral("Quendra"));
     writer.setTitle(document.title);
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+    writer.setPageLayout(QPageLayout(document.paper,
                                      document.orientation == Orientation::Landscape
                                          ? QPageLayout::Landscape
                                          : QPageLayout::Portrait,
@@ -536,6 +584,7 @@ bool printReport(const ReportDocument& document, QPrinter& printer, QString& err
         error = QStringLiteral("Não há impressora disponível.");
         return false;
     }
+    printer.setPageSize(document.paper);
     printer.setPageOrientation(document.orientation == Orientation::Landscape
                                    ? QPageLayout::Landscape
                                    : QPageLayout::Portrait);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -29,6 +30,7 @@ class QWidget;
 //   Tabela=CADBanco               ; table, view or procedure name (tabela/visao/procedimento)
 //   SQL=SELECT ...                ; the query (sql), one line
 //   Selecao={CADBanco.Ativo} = 1  ; the template's own selection, joined to the caller's
+//   Orientacao=paisagem           ; retrato | paisagem; absent: the template sets none
 //   [Colunas]
 //   Coluna=Código;Codigo;15;direita;0      ; caption;field;width in
 //   mm;esquerda|direita|centro;format Coluna=Nome;Nome;80;esquerda; [Grupos] Grupo=Banco ; field: a
@@ -36,6 +38,13 @@ class QWidget;
 //   per group and at the end [Formulas] NOME=text                     ; default formula values; the
 //   caller's formulas win [Ordem] Campo=Nome;ASC                ; default sort, when the caller
 //   gives none
+//
+//   [Parametros]
+//   Parametro=@Ano;2026           ; the procedure's parameters, in order: name;default value
+//
+// Every template holds the formulas EMPRESA, SISTEMA, FILTRO and NOMERELATORIO (its page
+// header shows them) and those of its [Formulas] section; a caller's formula of another name is
+// refused, as is a procedure parameter the template does not name.
 //
 // Formats: a number of decimals for numbers ("2"), a QDate format for dates ("dd/MM/yyyy").
 // Lines starting with ';' or '#' are comments. Without a template, the report lists every column
@@ -46,8 +55,18 @@ using NamedTexts = QList<std::pair<QString, QString>>;
 
 enum class Orientation { Portrait, Landscape };
 
-// "_L" before the extension (or at the end) is landscape; anything else portrait.
-Orientation orientationFromName(const QString& templateName);
+// How a run chooses the orientation. A name holding "_L.RPT" (any case) is landscape and one
+// holding "_P.RPT" portrait, for a preview and a print alike; otherwise a preview takes the
+// printer's orientation, and a print takes portrait when the template sets no orientation of its
+// own and the printer's when it does. A refresh always takes the printer's.
+enum class OrientationRule { Preview, Print, Printer };
+
+// The orientation the name's suffix forces, if any.
+std::optional<Orientation> orientationFromName(const QString& templateName);
+// templateOrientation: the template's own, nullopt when it sets none.
+Orientation chooseOrientation(OrientationRule rule, const QString& templateName,
+                              std::optional<Orientation> templateOrientation,
+                              Orientation printerOrientation);
 
 struct ReportRequest {
     QString templateName;  // "CADBanco_P.RPT"
@@ -56,8 +75,14 @@ struct ReportRequest {
     NamedTexts formulas;    // name -> formula text (a quoted text or a plain value)
     QString selection;      // record-selection formula, may be empty
     NamedTexts sortFields;  // "{Table.Column}" or "Table.Column" -> "ASC"/"DESC"; blanks skipped
-    NamedTexts procedureParameters;  // name -> value, in order, for a procedure source
+    // name -> value, matched to the template's parameters by name exactly (case and blanks
+    // count); a name the template does not hold fails the run.
+    NamedTexts procedureParameters;
     std::optional<QString> sqlText;  // replaces the record source
+    // The paper of the printer the report goes to (the default printer for a preview).
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    Orientation printerOrientation = Orientation::Portrait;
+    OrientationRule orientationRule = OrientationRule::Preview;
     // The open connection itself: the password never travels as text.
     platform::db::Connection connection;
 };
@@ -74,6 +99,7 @@ struct ReportColumn {
 
 struct ReportTemplate {
     QString title;
+    std::optional<Orientation> orientation;
     QString source = QStringLiteral("tabela");  // tabela | visao | procedimento | sql
     QString table;
     QString sql;
@@ -83,6 +109,7 @@ struct ReportTemplate {
     QStringList totals;
     NamedTexts formulas;
     NamedTexts sort;
+    NamedTexts parameters;  // procedure parameter name -> default value, in order
 };
 
 // Reads a template file; nullopt with the reason on failure.
@@ -103,17 +130,26 @@ struct ReportPage {
     QList<PageItem> items;
 };
 
+// A group header of the report, for the preview's group tree: the values of the group fields
+// down to this group, and the page it starts on.
+struct ReportGroup {
+    QStringList path;
+    int page = 0;
+};
+
 // The page model of a report: what every output paints, and what tests read.
 struct ReportDocument {
     QString name;   // template name
     QString title;  // report title
     Orientation orientation = Orientation::Portrait;
-    QSizeF pageSize;      // points
+    QPageSize paper = QPageSize(QPageSize::A4);
+    QSizeF pageSize;      // points, oriented
     NamedTexts formulas;  // name -> value shown (quotes removed)
     QList<ReportColumn> columns;
     QList<QStringList> rows;  // formatted cells, in the order printed
     QList<ReportPage> pages;
-    QString sql;  // the query that read the rows (no values of the connection)
+    QList<ReportGroup> groups;  // in the order printed
+    QString sql;                // the query that read the rows (no values of the connection)
 
     QString formula(const QString& name) const;  // "" when absent
     // Paints one page; the painter counts in points from the page's top-left corner.
@@ -123,7 +159,9 @@ struct ReportDocument {
 };
 
 // Reads the rows and lays out the pages. nullptr with the reason on failure (no connection, a
-// template that does not read, a selection that cannot be translated, a database error).
+// template that does not read, a formula or procedure parameter the template does not hold, a
+// selection that cannot be translated, a database error). The two refusals of the caller's lists
+// read "Formula invalida - <name> = <text>" and "ProcParametro invalido - <name> = <value>".
 std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QString& error);
 
 // Writes the report as a PDF file.

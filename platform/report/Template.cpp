@@ -14,6 +14,13 @@ Align alignFrom(const QString& text) {
     return Align::Left;
 }
 
+std::optional<Orientation> orientationFrom(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("retrato")) return Orientation::Portrait;
+    if (t == QLatin1String("paisagem")) return Orientation::Landscape;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) {
@@ -55,6 +62,18 @@ std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) 
                 tpl.sql = value;
             else if (lkey == QLatin1String("selecao") || lkey == QStringLiteral("seleção"))
                 tpl.selection = value;
+            else if (lkey == QStringLiteral("orientacao") || lkey == QStringLiteral("orientação")) {
+                const auto orientation = orientationFrom(value);
+                if (!orientation) {
+                    error =
+                        QStringLiteral("Relatório %1, linha %2: orientação \"%3\" desconhecida.")
+                            .arg(path)
+                            .arg(lineNo)
+                            .arg(value);
+                    return std::nullopt;
+                }
+                tpl.orientation = *orientation;
+            }
         } else if (section == QLatin1String("colunas")) {
             const QStringList p = value.split(u';');
             ReportColumn c;
@@ -73,6 +92,11 @@ std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) 
             tpl.totals.append(value);
         } else if (section == QLatin1String("formulas") || section == QStringLiteral("fórmulas")) {
             tpl.formulas.append({key, value});
+        } else if (section == QStringLiteral("parametros") ||
+                   section == QStringLiteral("parâmetros")) {
+            const qsizetype semicolon = value.indexOf(u';');
+            tpl.parameters.append({value.left(semicolon).trimmed(),
+                                   semicolon < 0 ? QString() : value.mid(semicolon + 1)});
         } else if (section == QLatin1String("ordem")) {
             const QStringList p = value.split(u';');
             tpl.sort.append({p.value(0).trimmed(), p.value(1).trimmed()});

@@ -2,8 +2,11 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 #include "base/RelatorioFixture.h"
+#include "platform/db/Procedures.h"
+#include "platform/db/Resultset.h"
 #include "platform/report/PreviewWindow.h"
 
 namespace {
@@ -151,14 +154,176 @@ TEST_F(RelatorioTest, CancelledPrinterDialogPrintsNothingAndIsNoError) {
     EXPECT_TRUE(runner.UltimoErro().isEmpty());
 }
 
-TEST_F(RelatorioTest, NoPrinterFailsWithItsMessageAndOpensNothing) {
+// A preview needs no printer, and exports to PDF through the file dialog; a print does.
+TEST_F(RelatorioTest, WithoutPrinterPreviewsAndExportsButDoesNotPrint) {
     impressoras = 0;
-    EXPECT_FALSE(runner.Visualizar(&principal, "Motorista_P.RPT", ""));
-    EXPECT_EQ(runner.UltimoErro(), base::Relatorio::MensagemSemImpressora());
-    EXPECT_FALSE(runner.JanelaAberta());
+    ASSERT_TRUE(runner.Visualizar(&principal, "Motorista_P.RPT", "", false, std::nullopt, Formulas))
+        << runner.UltimoErro().toStdString();
+    ASSERT_TRUE(runner.JanelaAberta());
+
+    const QString pdf = modelos.filePath("motoristas");
+    dialogs.answerSaveFile(pdf, "Exportar PDF");
+    QString erro;
+    ASSERT_TRUE(runner.Janela()->exportPdf(erro)) << erro.toStdString();
+    QFile arquivo(pdf + ".pdf");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.read(5), "%PDF-");
+    bool cancelado = false;
+    dialogs.answerSaveFile("", "Exportar PDF");
+    EXPECT_FALSE(runner.Janela()->exportPdf(erro, &cancelado));
+    EXPECT_TRUE(cancelado);
+
     EXPECT_FALSE(runner.Imprimir(&principal, "Motorista_P.RPT", ""));
+    EXPECT_EQ(runner.UltimoErro(), base::Relatorio::MensagemSemImpressora());
     EXPECT_FALSE(runner.Cancelado());
-    EXPECT_TRUE(dialogs.shown().isEmpty());  // nothing asked, nothing shown: the caller tells
+}
+
+// A formula the template does not hold, and a procedure parameter it does not name exactly,
+// end the run with the operation's label and the detail text.
+TEST_F(RelatorioTest, UnknownFormulaOrParameterFailsTheRun) {
+    platform::db::registerProcedure(
+        "rptMotoristaDesde", [](platform::db::Connection& c, const QVariantList& args,
+                                platform::db::ProcedureResult& r) {
+            auto rs = c.openResultset("SELECT Codigo, Nome FROM Motorista WHERE Codigo >= ?",
+                                      platform::db::CursorType::ForwardOnly,
+                                      platform::db::LockType::ReadOnly, 0, {args.value(0)});
+            if (!rs) return false;
+            r.columns = {"Codigo", "Nome"};
+            for (bool mais = !rs->isEof(); mais; mais = rs->moveNext() && !rs->isEof())
+                r.rows.append(QVariantList{rs->value(0), rs->value(1)});
+            return true;
+        });
+    QFile modelo(modelos.filePath("Desde_P.RPT"));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(
+        "[Relatorio]\nFonte=procedimento\nTabela=rptMotoristaDesde\n"
+        "[Parametros]\nParametro=@Codigo;1\n[Formulas]\nTOTAL=0\n");
+    modelo.close();
+
+    struct Caso {
+        const char* nome;
+        QString modelo;
+        ListaRelatorio formulas;
+        ListaRelatorio parametros;
+        QString erro;  // after the label; empty: the run succeeds
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"known names", "Desde_P.RPT", {{"Total", "\"9\""}, {"EMPRESA", "\"C\""}}, {{"@Codigo", "3"}}, ""},
+        {"default parameter", "Desde_P.RPT", {}, {}, ""},
+        {"unknown formula", "Desde_P.RPT", {{"EMPRESA", "\"C\""}, {" Saldo ", "1 + 1"}}, {}, "Formula invalida -  Saldo  = 1 + 1"},
+        {"formula of another template", "Motorista_P.RPT", {{"TOTAL", "0"}}, {}, "Formula invalida - TOTAL = 0"},
+        {"parameter in another case", "Desde_P.RPT", {}, {{"@codigo", "3"}}, "ProcParametro invalido - @codigo = 3"},
+        {"parameter with blanks", "Desde_P.RPT", {}, {{"@Codigo ", "3"}}, "ProcParametro invalido - @Codigo  = 3"},
+        {"parameter of a table", "Motorista_P.RPT", {}, {{"@Codigo", "3"}}, "ProcParametro invalido - @Codigo = 3"},
+    };
+    // clang-format on
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const bool ok = runner.Visualizar(&principal, caso.modelo, "", false, std::nullopt,
+                                          caso.formulas, caso.parametros);
+        EXPECT_EQ(ok, caso.erro.isEmpty()) << runner.UltimoErro().toStdString();
+        if (!caso.erro.isEmpty()) {
+            EXPECT_EQ(runner.UltimoErro(), "Rotina Visualizar " + caso.erro);
+            EXPECT_FALSE(runner.JanelaAberta());
+        }
+    }
+    EXPECT_EQ(Codigos().size(), 4);  // the default parameter's rows: from code 1
+    ASSERT_TRUE(runner.Visualizar(&principal, "Desde_P.RPT", "", false, std::nullopt, std::nullopt,
+                                  ListaRelatorio{{"@Codigo", "3"}}));
+    EXPECT_EQ(Codigos(), (QStringList{"3", "4"}));
+    EXPECT_FALSE(runner.Imprimir(&principal, "Desde_P.RPT", "", false, std::nullopt,
+                                 ListaRelatorio{{"SALDO", "1"}}));
+    EXPECT_EQ(runner.UltimoErro(), "Rotina Imprimir Formula invalida - SALDO = 1");
+}
+
+// Paper from the runner's printer; orientation from the name's suffix, else the printer's for a
+// preview, else for a print portrait unless the template sets its own.
+TEST_F(RelatorioTest, PaperAndOrientationFromTemplateAndPrinter) {
+    QFile modelo(modelos.filePath("Frota.rpt"));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write("[Relatorio]\nTabela=Motorista\nOrientacao=retrato\n");
+    modelo.close();
+    using platform::report::Orientation;
+    const auto L = Orientation::Landscape, P = Orientation::Portrait;
+    struct Caso {
+        const char* modelo;
+        bool imprime;
+        Orientation impressora;
+        Orientation esperada;
+    };
+    const Caso casos[] = {
+        {"Motorista_L.RPT", false, P, L}, {"motorista_l.rpt", true, P, L},
+        {"Motorista_P.RPT", false, L, P}, {"Motorista_P.RPT", true, L, P},
+        {"Motorista.RPT", false, L, L},   {"Motorista.RPT", false, P, P},
+        {"Motorista.RPT", true, L, P},  // no orientation of its own: portrait
+        {"Frota.rpt", true, L, L},      // its own orientation: the printer's
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.modelo) + (caso.imprime ? " print" : " preview"));
+        QPrinter impressora;
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(modelos.filePath("saida.pdf"));
+        impressora.setPageSize(QPageSize(QPageSize::Letter));
+        impressora.setPageOrientation(caso.impressora == L ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait);
+        runner.setImpressora(&impressora);
+        runner.setPerguntaImpressora(false);
+        const bool ok = caso.imprime ? runner.Imprimir(&principal, caso.modelo, "")
+                                     : runner.Visualizar(&principal, caso.modelo, "");
+        ASSERT_TRUE(ok) << runner.UltimoErro().toStdString();
+        const auto& doc = *runner.Documento();
+        EXPECT_EQ(doc.orientation, caso.esperada);
+        EXPECT_TRUE(doc.paper.isEquivalentTo(QPageSize(QPageSize::Letter)));
+        const QSizeF carta = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+        EXPECT_EQ(doc.pageSize, caso.esperada == L ? carta.transposed() : carta);
+        runner.Fechar();
+        runner.setImpressora(nullptr);
+    }
+
+    // A refresh follows the printer alone, whatever the suffix.
+    QPrinter impressora;
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    runner.setImpressora(&impressora);
+    impressora.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(runner.Visualizar(&principal, "Motorista_L.RPT", ""));
+    EXPECT_EQ(runner.Documento()->orientation, L);
+    ASSERT_TRUE(runner.Atualizar());
+    EXPECT_EQ(runner.Documento()->orientation, P);
+    runner.setImpressora(nullptr);
+}
+
+// The group tree shows in the preview when the call asks for it; choosing a group shows its page.
+TEST_F(RelatorioTest, GroupTreeInThePreview) {
+    for (int i = 10; i < 130; ++i)
+        exec("INSERT INTO Motorista (Codigo, Nome, Placa) VALUES (?, ?, ?)",
+             {i, QString("Nome %1").arg(i), i < 70 ? "AAA" : "ZZZ"});
+    QFile modelo(modelos.filePath("Placas_P.RPT"));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(
+        "[Relatorio]\nTabela=Motorista\n[Colunas]\nColuna=Nome;Nome;60\n"
+        "[Grupos]\nGrupo=Placa\n[Ordem]\nCampo=Placa;ASC\nCampo=Codigo;ASC\n");
+    modelo.close();
+
+    ASSERT_TRUE(runner.Visualizar(&principal, "Placas_P.RPT", "{Motorista.Codigo} >= 10"));
+    EXPECT_FALSE(runner.Janela()->isGroupTreeVisible());
+
+    ASSERT_TRUE(runner.Visualizar(&principal, "Placas_P.RPT", "{Motorista.Codigo} >= 10", true));
+    platform::report::PreviewWindow* janela = runner.Janela();
+    EXPECT_TRUE(janela->isGroupTreeVisible());
+    QTreeWidget* arvore = janela->groupTree();
+    ASSERT_EQ(arvore->topLevelItemCount(), 2);
+    EXPECT_EQ(arvore->topLevelItem(0)->text(0), "AAA");
+    EXPECT_EQ(arvore->topLevelItem(1)->text(0), "ZZZ");
+    ASSERT_GT(janela->pageCount(), 1);
+    arvore->setCurrentItem(arvore->topLevelItem(1));
+    EXPECT_GT(janela->pageIndex(), 0);
+    arvore->setCurrentItem(arvore->topLevelItem(0));
+    EXPECT_EQ(janela->pageIndex(), 0);
+
+    // A refresh keeps the tree.
+    ASSERT_TRUE(runner.Atualizar());
+    EXPECT_TRUE(runner.Janela()->isGroupTreeVisible());
 }
 
 TEST_F(RelatorioTest, FailuresCarryTheOperationsLabel) {

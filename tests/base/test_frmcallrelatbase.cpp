@@ -88,22 +88,30 @@ TEST_F(FrmCallRelatBaseTest, FailedRunShowsItsErrorAndKeepsTheDialog) {
         const char* descricao;
         std::function<void()> prepara;
         QString esperado;
+        bool naImpressora = false;
     };
     const Caso casos[] = {
-        {"no printer", [this] { impressoras = 0; }, "Instale uma impressora"},
+        {"no printer", [this] { impressoras = 0; }, "Instale uma impressora", true},
         {"no runner", [this] { dialogo->CrystalRelatorio = nullptr; }, "Nenhum relatório"},
         {"unknown template", [this] { dialogo->Titulo = "Sumiu_P.RPT"; }, "Rotina Visualizar "},
+        {"unknown formula",
+         [this] {
+             dialogo->Formulas = base::ListaRelatorio{{"TOTAL", "1"}};
+         },
+         "Rotina Visualizar Formula invalida - TOTAL = 1"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         caso.prepara();
         dialogo->Exibir();
+        dialogo->Impressora->setValue(caso.naImpressora);
+        dialogo->Video->setValue(!caso.naImpressora);
         dialogs.answerMessage(platform::ui::MsgAnswer::Ok, caso.esperado);
 
         testsupport::press(*dialogo->lvButtons_H2);
 
         EXPECT_TRUE(Aberto());
-        EXPECT_TRUE(dialogo->Video->value());
+        EXPECT_EQ(dialogo->Impressora->value(), caso.naImpressora);
         EXPECT_EQ(dialogs.last().buttons, platform::ui::MsgButtons::OkOnly);
         EXPECT_EQ(dialogs.last().icon, platform::ui::MsgIcon::None);
         EXPECT_FALSE(runner.JanelaAberta());
@@ -112,6 +120,7 @@ TEST_F(FrmCallRelatBaseTest, FailedRunShowsItsErrorAndKeepsTheDialog) {
         impressoras = 1;
         dialogo->CrystalRelatorio = &runner;
         dialogo->Titulo = "Motorista_P.RPT";
+        dialogo->Formulas.reset();
     }
 }
 

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,24 +61,48 @@ TEST_F(AdapterTest, PreviewThroughCoreDialog) {
     EXPECT_EQ(r.Documento()->rows.size(), 1);
 }
 
-TEST_F(AdapterTest, NoPrinterKeepsDialog) {
+// A preview needs no printer; printing without one keeps the dialog with the runner's message.
+TEST_F(AdapterTest, NoPrinterPreviewsButKeepsTheDialogForPrinting) {
     impressoras = 0;
     dialogo->Exibir("Motorista_P.RPT", "");
+    testsupport::press(*dialogo->Command1);
+    auto& r = inst->Executor().clsRelatorio();
+    ASSERT_TRUE(r.JanelaAberta()) << r.UltimoErro().toStdString();
+    EXPECT_FALSE(dialogo->isLoaded());
+
+    dialogo->Exibir("Motorista_P.RPT", "");
+    dialogo->Impressora->setValue(true);
+    dialogs.answerPrinter(true);
     dialogs.answerMessage(1, "Instale uma impressora");
     testsupport::press(*dialogo->Command1);
     EXPECT_TRUE(dialogo->isLoaded());
 }
 
-// The INI's report folder, upper-cased by the output dialog, is found as the INI writes it.
-TEST(ModeloRelatorio, TakesTheIniFolderBackAsWritten) {
-    QTemporaryDir pasta;
-    platform::settings::setProgramFolder(pasta.path());
-    core::GravaIni(QStringLiteral("Pasta Relatórios"), QStringLiteral("modelos/Rel/"));
-    const auto modelo = core::ExecutorRelatorioPadrao::Modelo(QStringLiteral("MODELOS/REL/CADBanco_P.RPT"));
-    EXPECT_EQ(modelo.Pasta, QDir(pasta.path()).filePath("modelos/Rel") + "/");
-    EXPECT_EQ(modelo.Arquivo, "CADBanco_P.RPT");
-    core::GravaIni(QStringLiteral("Pasta Relatórios"), QString());
-    const auto semPasta = core::ExecutorRelatorioPadrao::Modelo(QStringLiteral("CADBanco_P.RPT"));
-    EXPECT_EQ(semPasta.Arquivo, "CADBanco_P.RPT");
-    platform::settings::setProgramFolder(QString());
+// The INI's report folder names a sub-folder of the template folder "Rpt" (beside the program's
+// folder), found without regard to letter case; a folder of that name beside the program is not
+// looked at.
+TEST_F(AdapterTest, ReportFolderIsASubFolderOfTheTemplates) {
+    const auto modelo = [this](const QString& arquivo, const QString& titulo) {
+        QDir().mkpath(QFileInfo(pastas.filePath(arquivo)).path());
+        QFile f(pastas.filePath(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Relatorio]\nTitulo=%1\nTabela=Motorista\n").arg(titulo).toUtf8());
+    };
+    modelo("Rpt/Vendas/Motorista_P.rpt", "Em Rpt/Vendas");
+    modelo("Rpt/Motorista_P.rpt", "Em Rpt");
+    modelo("bin/vendas/Motorista_P.rpt", "Ao lado do programa");
+    struct Caso {
+        QString pasta;
+        QString titulo;
+    };
+    for (const Caso& caso : {Caso{"vendas\\", "Em Rpt/Vendas"}, Caso{"VENDAS/", "Em Rpt/Vendas"},
+                             Caso{"", "Em Rpt"}}) {
+        SCOPED_TRACE(caso.pasta.toStdString());
+        core::GravaIni(QStringLiteral("Pasta Relatórios"), caso.pasta);
+        dialogo->Exibir("Motorista_P.RPT", "");
+        testsupport::press(*dialogo->Command1);
+        auto& r = inst->Executor().clsRelatorio();
+        ASSERT_TRUE(r.JanelaAberta()) << r.UltimoErro().toStdString();
+        EXPECT_EQ(r.Documento()->title, caso.titulo);
+    }
 }
