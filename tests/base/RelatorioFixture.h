@@ -2,6 +2,7 @@
 
 // A fresh database with a small table of drivers, a main window with an MDI area, and every
 // dialog answered by the test.
+#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -42,6 +43,13 @@ protected:
         testsupport::flushDeferredDeletes();
         EXPECT_EQ(dialogs.pending(), 0) << "answers queued for dialogs that never came";
         DatabaseTest::TearDown();
+    }
+
+    // Writes a template into the template folder.
+    void Modelo(const QString& nome, const QByteArray& texto) {
+        QFile arquivo(modelos.filePath(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(texto);
     }
 
     // The first column of the rows the last run rendered.

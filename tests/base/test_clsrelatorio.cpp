@@ -193,12 +193,9 @@ TEST_F(RelatorioTest, UnknownFormulaOrParameterFailsTheRun) {
                 r.rows.append(QVariantList{rs->value(0), rs->value(1)});
             return true;
         });
-    QFile modelo(modelos.filePath("Desde_P.RPT"));
-    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
-    modelo.write(
-        "[Relatorio]\nFonte=procedimento\nTabela=rptMotoristaDesde\n"
-        "[Parametros]\nParametro=@Codigo;1\n[Formulas]\nTOTAL=0\n");
-    modelo.close();
+    Modelo("Desde_P.RPT",
+           "[Relatorio]\nFonte=procedimento\nTabela=rptMotoristaDesde\n"
+           "[Parametros]\nParametro=@Codigo;1\n[Formulas]\nTOTAL=0\n");
 
     struct Caso {
         const char* nome;
@@ -240,10 +237,7 @@ TEST_F(RelatorioTest, UnknownFormulaOrParameterFailsTheRun) {
 // Paper from the runner's printer; orientation from the name's suffix, else the printer's for a
 // preview, else for a print portrait unless the template sets its own.
 TEST_F(RelatorioTest, PaperAndOrientationFromTemplateAndPrinter) {
-    QFile modelo(modelos.filePath("Frota.rpt"));
-    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
-    modelo.write("[Relatorio]\nTabela=Motorista\nOrientacao=retrato\n");
-    modelo.close();
+    Modelo("Frota.rpt", "[Relatorio]\nTabela=Motorista\nOrientacao=retrato\n");
     using platform::report::Orientation;
     const auto L = Orientation::Landscape, P = Orientation::Portrait;
     struct Caso {
@@ -298,12 +292,9 @@ TEST_F(RelatorioTest, GroupTreeInThePreview) {
     for (int i = 10; i < 130; ++i)
         exec("INSERT INTO Motorista (Codigo, Nome, Placa) VALUES (?, ?, ?)",
              {i, QString("Nome %1").arg(i), i < 70 ? "AAA" : "ZZZ"});
-    QFile modelo(modelos.filePath("Placas_P.RPT"));
-    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
-    modelo.write(
-        "[Relatorio]\nTabela=Motorista\n[Colunas]\nColuna=Nome;Nome;60\n"
-        "[Grupos]\nGrupo=Placa\n[Ordem]\nCampo=Placa;ASC\nCampo=Codigo;ASC\n");
-    modelo.close();
+    Modelo("Placas_P.RPT",
+           "[Relatorio]\nTabela=Motorista\n[Colunas]\nColuna=Nome;Nome;60\n"
+           "[Grupos]\nGrupo=Placa\n[Ordem]\nCampo=Placa;ASC\nCampo=Codigo;ASC\n");
 
     ASSERT_TRUE(runner.Visualizar(&principal, "Placas_P.RPT", "{Motorista.Codigo} >= 10"));
     EXPECT_FALSE(runner.Janela()->isGroupTreeVisible());
@@ -352,12 +343,9 @@ TEST_F(RelatorioTest, FailuresCarryTheOperationsLabel) {
 }
 
 TEST_F(RelatorioTest, TemplateFoundWithoutRegardToCase) {
-    QFile modelo(modelos.filePath("Lista_Motoristas_L.rpt"));
-    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
-    modelo.write(
-        "[Relatorio]\nTitulo=Frota\nFonte=tabela\nTabela=Motorista\n"
-        "Selecao={Motorista.Codigo} > 1\n[Colunas]\nColuna=Placa;Placa;30;esquerda;\n");
-    modelo.close();
+    Modelo("Lista_Motoristas_L.rpt",
+           "[Relatorio]\nTitulo=Frota\nFonte=tabela\nTabela=Motorista\n"
+           "Selecao={Motorista.Codigo} > 1\n[Colunas]\nColuna=Placa;Placa;30;esquerda;\n");
     // The template's own selection joined with an empty one stays a whole formula.
     ASSERT_TRUE(runner.Visualizar(&principal, "LISTA_MOTORISTAS_L.RPT", ""))
         << runner.UltimoErro().toStdString();
