@@ -13,6 +13,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/Label.h"
 
 namespace core {
@@ -176,6 +177,7 @@ frmCaixaMensagem::frmCaixaMensagem(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmCaixaMensagem"));
+    platform::ui::setHelpContext(*this, 1003);
     QFont fonte = font();
     fonte.setPointSizeF(8.25);
     fonte.setBold(false);

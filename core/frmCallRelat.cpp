@@ -38,7 +38,7 @@ void SemNegrito(QWidget& controle) {
 frmCallRelat::frmCallRelat(QMdiArea* areaPrincipal, QWidget* parent)
     : Form(parent), areaPrincipal_(areaPrincipal) {
     setCaption(QStringLiteral("Relatório"));
-    setProperty("HelpContextID", 1004);
+    setHelpContextID(1004);
     setFixedSize(ui::toPixelsX(LarguraJanela), ui::toPixelsY(AlturaJanela));
 
     Frame1 = new ui::Frame(QStringLiteral("Via de Impressão"), this);

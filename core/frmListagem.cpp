@@ -81,6 +81,7 @@ frmListagem::~frmListagem() = default;
 
 void frmListagem::Monta() {
     setCaption(QStringLiteral("listagem"));
+    setHelpContextID(1005);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setKeyPreview(true);
 

@@ -35,6 +35,7 @@ frmOrdem::frmOrdem(QWidget* parent, const PerfilRotinas& perfil)
     : ui::Form(parent), perfil_(&perfil) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setCaption(QStringLiteral("Selecionar Ordem"));
+    setHelpContextID(1007);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     setFixedSize(ui::toPixelsX(9210), ui::toPixelsY(4815));
 

@@ -297,7 +297,7 @@ void frmThumbnail::PreencheDrives() {
 }
 
 void frmThumbnail::Form_Load() {
-    setProperty("HelpContextID", versao_.topicoAjuda);
+    setHelpContextID(versao_.topicoAjuda);
     FiguraDoBotao(*cmdOK, QStringLiteral("Confirmar"), QStyle::SP_DialogApplyButton);
     FiguraDoBotao(*cmdCancelar, QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton);
 

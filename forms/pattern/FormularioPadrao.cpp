@@ -411,6 +411,7 @@ void FormularioPadrao::Pos(Evento evento, QVariantList& argumentos) {
 
 void FormularioPadrao::Form_Load() {
     if (core::LeDireitos(def_.IDRotina, 0, 0) < AcessoParaLeitura) return;
+    setHelpContextID(def_.Ajuda);
 
     const QPixmap icone =
         core::FiguraConfigurada(QStringLiteral("IconeForm"), QStringLiteral("delvaron16.ico"));

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -31,6 +32,8 @@ QString dialogKindName(DialogKind kind) {
             return QStringLiteral("folder dialog");
         case DialogKind::Printer:
             return QStringLiteral("printer dialog");
+        case DialogKind::Browser:
+            return QStringLiteral("browser");
         case DialogKind::Modal:
             return QStringLiteral("modal window");
     }
@@ -340,5 +343,16 @@ bool choosePrinter(QPrinter& printer, const QString& title) {
 int runModal(QWidget& window, const QString& description) {
     return dialogPresenter().runModal(window, description);
 }
+
+bool DialogPresenter::openInBrowser(const QUrl& url) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        qWarning("Nothing opened in a browser without a screen: %s", qPrintable(url.toString()));
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+bool openInBrowser(const QUrl& url) { return dialogPresenter().openInBrowser(url); }
 
 }  // namespace platform::ui

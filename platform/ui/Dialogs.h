@@ -5,6 +5,7 @@
 #include <optional>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace platform::ui {
@@ -35,7 +36,7 @@ namespace MsgAnswer {
 enum : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 }
 
-enum class DialogKind { Message, Input, OpenFile, SaveFile, Folder, Printer, Modal };
+enum class DialogKind { Message, Input, OpenFile, SaveFile, Folder, Printer, Modal, Browser };
 QString dialogKindName(DialogKind kind);
 
 struct MessageRequest {
@@ -93,6 +94,9 @@ public:
     // Shows a window of the program modally and returns its result (a QDialog's result code, 0
     // for other windows) once it is hidden.
     virtual int runModal(QWidget& window, const QString& description) = 0;
+    // Opens a page in the desktop's browser; false when it could not. Asks nothing, so the
+    // default does it for every presenter; a platform without a screen opens nothing.
+    virtual bool openInBrowser(const QUrl& url);
 };
 
 // Real Qt dialogs with the button captions above. On a platform without a screen (offscreen,
@@ -128,5 +132,6 @@ QString getSaveFileName(FileRequest request);
 QString getFolder(FolderRequest request);
 bool choosePrinter(QPrinter& printer, const QString& title = {});
 int runModal(QWidget& window, const QString& description = {});
+bool openInBrowser(const QUrl& url);
 
 }  // namespace platform::ui

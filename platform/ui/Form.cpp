@@ -7,11 +7,16 @@
 #include <QMdiSubWindow>
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/KeyEvents.h"
 
 namespace platform::ui {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::Form(QWidget* parent) : QWidget(parent) { installHelpKey(); }
+
+int Form::helpContextID() const { return helpContext(*this); }
+
+void Form::setHelpContextID(int context) { setHelpContext(*this, context); }
 
 void Form::load() {
     if (loaded_) return;

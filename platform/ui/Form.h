@@ -47,6 +47,10 @@ public:
     int formState() const;
     void setFormState(int state);
 
+    // The help topic F1 opens while the form (or a control of it without its own) has the focus.
+    int helpContextID() const;
+    void setHelpContextID(int context);
+
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 

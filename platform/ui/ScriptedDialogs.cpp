@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QUrl>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -202,6 +203,16 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer, const QString& title) {
     shown_.append(shown);
     finish(shown_.size() - 1);
     return shown.answer == MsgAnswer::Ok;
+}
+
+bool ScriptedDialogs::openInBrowser(const QUrl& url) {
+    ShownDialog shown;
+    shown.kind = DialogKind::Browser;
+    shown.text = url.toString();
+    shown.answer = MsgAnswer::Ok;
+    shown.scripted = true;
+    shown_.append(shown);
+    return true;
 }
 
 int ScriptedDialogs::runModal(QWidget& window, const QString& description) {

@@ -74,6 +74,8 @@ public:
     QString chooseFolder(const FolderRequest& request) override;
     bool choosePrinter(QPrinter& printer, const QString& title) override;
     int runModal(QWidget& window, const QString& description) override;
+    // Opens nothing: records the page (kind Browser, text the URL) and answers that it opened.
+    bool openInBrowser(const QUrl& url) override;
 
 private:
     struct Answer {
