@@ -1,6 +1,9 @@
 #include "base/modFuncoes.h"
 
+#include <dlfcn.h>
+
 #include <QDate>
+#include <QFileInfo>
 
 #include "base/frmMsgBox.h"
 #include "core/modCampos.h"
@@ -13,6 +16,11 @@
 namespace nelmara {
 
 namespace {
+
+QString& PastaBibliotecaDefinida() {
+    static QString pasta;
+    return pasta;
+}
 
 platform::db::Connection*& ConexaoErros() {
     static platform::db::Connection* conexao = nullptr;
@@ -28,7 +36,7 @@ core::PerfilRotinas CriaPerfil() {
     perfil.Mensagem = MensagemBiblioteca;
     perfil.IconeAviso = Nada_i;
     perfil.PegaErro = PegaErroBiblioteca;
-    perfil.PastaIni = platform::settings::programFolder;
+    perfil.PastaIni = PastaBiblioteca;
     perfil.NomeIni = QLatin1String(NomeBiblioteca) + QStringLiteral("CTRL.INI");
     perfil.CoringasDaConexao = false;
     perfil.CoringaQualquer = QStringLiteral("%");
@@ -58,6 +66,17 @@ int MensagemBiblioteca(const QString& texto, int estilo) {
     return frmMsgBox::SMessageModal(texto, estilo, QString(), 0, true, true, -1,
                                     QStringLiteral("Tahoma"), nullptr);
 }
+
+QString PastaBiblioteca() {
+    if (!PastaBibliotecaDefinida().isEmpty()) return PastaBibliotecaDefinida();
+    // The file this very function was loaded from.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&PastaBiblioteca), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return platform::settings::programFolder();
+}
+
+void DefinePastaBiblioteca(const QString& pasta) { PastaBibliotecaDefinida() = pasta; }
 
 QString ArquivoIni() { return core::ArquivoIni(PerfilBiblioteca()); }
 

@@ -18,7 +18,7 @@ inline constexpr char NomeBiblioteca[] = "Nelmara";
 
 // The library's profile: its own message box (no icon on plain messages; a check-digit question
 // closed without an answer goes on), the errors of the connection registered below, its own
-// settings file NelmaraCTRL.INI (installed beside the program, so in the program's folder),
+// settings file NelmaraCTRL.INI in the library's own folder,
 // the wildcards "%" and "_" whatever the connection, "" for a value that is no date, and every
 // visible toolbar button centred on the bottom bar.
 NELMARA_EXPORT const core::PerfilRotinas& PerfilBiblioteca();
@@ -37,6 +37,9 @@ NELMARA_EXPORT int MensagemBiblioteca(const QString& texto, int estilo = 0);
 // The library's settings file, section "CONTROLE": keys in capitals, values in double quotes,
 // at most 1023 characters read; "" for a missing file or key.
 NELMARA_EXPORT QString ArquivoIni();
+// The folder the library's file was loaded from; tests may set another one (empty restores it).
+NELMARA_EXPORT QString PastaBiblioteca();
+NELMARA_EXPORT void DefinePastaBiblioteca(const QString& pasta);
 NELMARA_EXPORT QString LeIni(const QString& Chave);
 NELMARA_EXPORT void GravaIni(const QString& Chave, const QString& Conteudo);
 

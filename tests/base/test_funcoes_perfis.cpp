@@ -127,6 +127,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         platform::settings::setProgramFolder(pasta.path());
+        nelmara::DefinePastaBiblioteca(pasta.path());
         dialogos.setUnansweredHandler([](const ui::ShownDialog& shown) {
             ADD_FAILURE() << "unexpected dialog: " << shown.text.toStdString() << " ("
                           << shown.problem.toStdString() << ")";
@@ -135,6 +136,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(dialogos.pending(), 0) << "answers queued for dialogs that never came";
         platform::settings::setProgramFolder(QString());
+        nelmara::DefinePastaBiblioteca({});
     }
 
     bool Existe(const QString& nome) const {
@@ -158,6 +160,17 @@ TEST_F(PerfisTest, EachKeepsItsOwnSettingsFile) {
     // A key only the main program wrote is absent from the library's file.
     core::GravaIni("BACKIMAGE", "fundo.jpg");
     EXPECT_EQ(Funcoes::LeIni("BACKIMAGE"), "");
+
+    // The library's file lies in the library's folder, wherever the host program runs from.
+    QTemporaryDir biblioteca;
+    nelmara::DefinePastaBiblioteca(biblioteca.path());
+    EXPECT_EQ(Funcoes::LeIni("Pasta Relatórios"), "");
+    Funcoes::GravaIni("Pasta Relatórios", "da biblioteca");
+    EXPECT_TRUE(QFile::exists(QDir(biblioteca.path()).filePath("NelmaraCTRL.INI")));
+    EXPECT_EQ(core::LeIni("Pasta Relatórios"), "principal");
+    nelmara::DefinePastaBiblioteca({});
+    EXPECT_EQ(nelmara::PastaBiblioteca(),
+              QFileInfo(QString::fromLocal8Bit(NELMARA_FILE)).absolutePath());
 }
 
 TEST_F(PerfisTest, ChecksSpeakThroughTheirOwnMessageBox) {

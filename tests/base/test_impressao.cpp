@@ -12,6 +12,7 @@
 #include "base/Impressao.h"
 #include "base/ImpressaoCFG.h"
 #include "base/ImpressaoRotinas.h"
+#include "base/modFuncoes.h"
 #include "core/Globals.h"
 #include "core/modRegional.h"
 #include "platform/print/Channels.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         platform::settings::setProgramFolder(pasta.path());
+        nelmara::DefinePastaBiblioteca(pasta.path());
         tituloAnterior = core::gTitulo;
         core::gTitulo = QStringLiteral("Quendra Teste");
         dialogs.setUnansweredHandler([](const platform::ui::ShownDialog& shown) {
@@ -52,6 +54,7 @@ protected:
         platform::print::Channels::instance().closeAll();
         platform::print::setSpoolerProgram({});
         platform::settings::setProgramFolder({});
+        nelmara::DefinePastaBiblioteca({});
         core::gTitulo = tituloAnterior;
     }
 

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         platform::settings::setProgramFolder(pasta.path());
+        nelmara::DefinePastaBiblioteca(pasta.path());
         dialogs.setUnansweredHandler([](const platform::ui::ShownDialog& shown) {
             ADD_FAILURE() << "unexpected dialog: " << shown.text.toStdString() << " ("
                           << shown.problem.toStdString() << ")";
@@ -37,6 +38,7 @@ protected:
         EXPECT_EQ(dialogs.pending(), 0) << "answers queued for dialogs that never came";
         platform::print::Channels::instance().closeAll();
         platform::settings::setProgramFolder({});
+        nelmara::DefinePastaBiblioteca({});
         platform::ui::setMousePointer(platform::ui::Pointer::Default);
     }
 
