@@ -10,11 +10,12 @@
 #include <QPainter>
 #include <functional>
 
-#include "core/clsCaixaMensagem.h"
+#include "core/frmThumbnail.h"
 #include "core/modIni.h"
 #include "platform/settings/Paths.h"
 #include "platform/settings/UserSettings.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/TextBox.h"
 
 namespace shell {
 
@@ -133,6 +134,8 @@ FundoPrincipal::FundoPrincipal(QMdiArea& area, QMenu& mnuPapel, QObject* parent)
     mnuImagem->setChecked(true);
     mnuSentido->setEnabled(false);
 }
+
+FundoPrincipal::~FundoPrincipal() = default;
 
 QList<QAction*> FundoPrincipal::Cores() const {
     return {mnuAmarelo, mnuAzul, mnuPreto, mnuVerde, mnuVermelho};
@@ -264,6 +267,7 @@ void FundoPrincipal::mnuFundo_Click() {
     }
     // Off until switched on again; the settings keep the mode saved before.
     Mostra(QImage());
+    frmImagemFundo_.reset();
     mnuImagem->setChecked(false);
     mnuImagem->setEnabled(false);
     mnuDegrade->setChecked(false);
@@ -315,38 +319,22 @@ void FundoPrincipal::mnuSentido_Click(QAction* sentido) {
 }
 
 void FundoPrincipal::mnuMudarFundo_Click() {
-    const QString nome = NomePadrao();
-    platform::ui::FileRequest pedido;
-    pedido.title = QStringLiteral("Mudar Imagem");
-    pedido.folder = QDir::homePath();
-    pedido.filter = QStringLiteral(
-        "Imagens (*.jpg;*.jpeg;*.gif;*.bmp;*.png)|*.jpg;*.jpeg;*.gif;*.bmp;*.png|Todos (*.*)|*.*");
-    const QString escolhido = platform::ui::getOpenFileName(pedido);
-
-    if (!escolhido.isEmpty()) {
-        // The chosen picture takes the default picture's name, with its own extension.
-        // Only the file name: the copy stays in the data folder whatever the INI says.
-        QString base = QFileInfo(nome).fileName().toUpper();
-        base.remove(QStringLiteral(".GIF")).remove(QStringLiteral(".JPG"));
-        const QString sufixo = QFileInfo(escolhido).suffix();
-        const QString destinoNome = sufixo.isEmpty() ? base : base + QLatin1Char('.') + sufixo;
-        const QDir pasta(platform::settings::dataFolder());
-        const QString destino = pasta.filePath(destinoNome);
-        const QString origem = QFileInfo(escolhido).canonicalFilePath();
-        bool copiado = !origem.isEmpty() && origem == QFileInfo(destino).canonicalFilePath();
-        if (!copiado) {
-            // Replaces the picture of that name, whatever the letter case of the old one.
-            const QString antigo = platform::settings::findFileNoCase(pasta.path(), destinoNome);
-            if (!antigo.isEmpty()) QFile::remove(antigo);
-            copiado = QFile::copy(escolhido, destino);
-        }
-        if (copiado)
-            txtFundo_ = destinoNome;
-        else
-            core::Msg().Mensagem(QStringLiteral("Não foi possível copiar a imagem \"%1\".")
-                                     .arg(QDir::toNativeSeparators(escolhido)),
-                                 48);
+    if (!frmImagemFundo_) {
+        frmImagemFundo_ = std::make_unique<core::frmThumbnailMDI>();
+        caixaNome_ = std::make_unique<platform::ui::TextBox>();
+        caixaImagem_ = std::make_unique<platform::ui::PictureBox>();
     }
+    // The default picture's name (never empty, so the copy never becomes a bare ".jpg"), as a
+    // file name only, upper-cased, without its picture endings: the copy stays in the data
+    // folder whatever the INI says.
+    QString base = QFileInfo(NomePadrao()).fileName().toUpper();
+    base.remove(QStringLiteral(".GIF")).remove(QStringLiteral(".JPG"));
+    caixaNome_->setText(txtFundo_);
+    frmImagemFundo_->Exibir(area_.window(), base, false, caixaNome_.get(), caixaImagem_.get(),
+                            QString());
+    frmImagemFundo_->showModal();
+    txtFundo_ = caixaNome_->text();
+
     platform::settings::UserSettings::save(AplicacaoConfiguracao(), QStringLiteral("Configuracao"),
                                            QStringLiteral("Fundo"), txtFundo_);
     SalvaCfgFundo();

@@ -6,10 +6,19 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+
+namespace core {
+class frmThumbnailMDI;
+}
+namespace platform::ui {
+class PictureBox;
+class TextBox;
+}  // namespace platform::ui
 
 namespace shell {
 
@@ -39,6 +48,7 @@ public:
     // Fills the submenu with its items (as designed: "Exibir" and "Imagem" checked) and draws on
     // the area's background.
     FundoPrincipal(QMdiArea& area, QMenu& mnuPapel, QObject* parent = nullptr);
+    ~FundoPrincipal() override;
 
     void LeCfgFundo();
     void SalvaCfgFundo();
@@ -51,7 +61,13 @@ public:
     void mnuDegrade_Click();
     void mnuCor_Click(QAction* cor);
     void mnuSentido_Click(QAction* sentido);
+    // Chooses the picture in the picture picker, shown modally; the picker copies it into the
+    // data folder under the default picture's name with the chosen file's extension.
     void mnuMudarFundo_Click();
+
+    // The picker of "Mudar Imagem...", created by its first use and released when the background
+    // is switched off; nullptr meanwhile.
+    core::frmThumbnailMDI* frmImagemFundo() const { return frmImagemFundo_.get(); }
 
     // The file name of the picture (txtFundo), relative to the data or the program's folder.
     QString txtFundo() const { return txtFundo_; }
@@ -88,6 +104,10 @@ private:
     QString txtFundo_;
     QImage picFundo_;
     QImage exibida_;
+    std::unique_ptr<core::frmThumbnailMDI> frmImagemFundo_;
+    // The hidden name box and picture box the picker hands its choice to.
+    std::unique_ptr<platform::ui::TextBox> caixaNome_;
+    std::unique_ptr<platform::ui::PictureBox> caixaImagem_;
 };
 
 }  // namespace shell

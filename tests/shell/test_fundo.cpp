@@ -8,12 +8,16 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "core/Globals.h"
+#include "core/frmThumbnail.h"
 #include "core/modIni.h"
 #include "platform/settings/Paths.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Control.h"
 #include "shell/frmPrincipal.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
@@ -209,37 +213,63 @@ TEST_F(FundoTest, SwitchedOffUntilTheNextStart) {
     EXPECT_EQ(cantoSuperiorEsquerdo(f), QColor(0, 255, 0));
 }
 
-TEST_F(FundoTest, ChosenPictureIsCopiedUnderTheDefaultNameAndKept) {
+// "Mudar Imagem..." chooses in the picture picker, shown modally; the picker copies the picture
+// into the data folder under the default picture's name and the background shows it at once and
+// after a restart.
+TEST_F(FundoTest, PictureChosenInThePickerBecomesTheBackground) {
     imagem(pastas.filePath("programa/Fundo.jpg"), Qt::red);
+    const QString mar = imagem(pastas.filePath("fotos/mar.jpg"), Qt::blue);
+    imagem(pastas.filePath("fotos/campo.jpg"), Qt::green);
     shell::FundoPrincipal& f = abre();
-    f.mnuDegrade->trigger();
-    f.mnuImagem->trigger();
     EXPECT_TRUE(parecida(cantoSuperiorEsquerdo(f), Qt::red));
+    EXPECT_EQ(f.frmImagemFundo(), nullptr);
 
-    const QString escolhida = imagem(pastas.filePath("fotos/mar.png"), Qt::blue);
-    dialogs.answerOpenFile(escolhida, "Mudar Imagem");
-    f.mnuMudarFundo->trigger();
-    EXPECT_EQ(f.txtFundo(), "FUNDO.png");
-    EXPECT_TRUE(QFile::exists(pastas.filePath("dados/FUNDO.png")));
-    EXPECT_TRUE(QFile::exists(escolhida));  // the original stays where it was
-    EXPECT_EQ(cantoSuperiorEsquerdo(f), QColor(Qt::blue));
-    EXPECT_EQ(UserSettings::get("Quendra", "Configuracao", "Fundo"), "FUNDO.png");
+    // Each answer opens the picker on the pictures' folder and chooses a picture or cancels.
+    const auto escolhe = [&](const QString& nome) {
+        dialogs.answerModal(
+            [&, nome](QWidget& janela) {
+                core::frmThumbnailMDI* picker = f.frmImagemFundo();
+                EXPECT_EQ(&janela, picker);
+                EXPECT_TRUE(testsupport::showActive(janela));
+                EXPECT_TRUE(picker->Diretorio->setPath(pastas.filePath("fotos")));
+                if (nome.isEmpty()) {
+                    testsupport::press(*picker->cmdCancelar);
+                    return 0;
+                }
+                QTest::mouseClick(picker->imgThumbs[picker->lstArquivos().indexOf(nome)],
+                                  Qt::LeftButton);
+                testsupport::press(*picker->cmdOK);
+                return 0;
+            },
+            "Thumbnail");
+        f.mnuMudarFundo->trigger();
+    };
+    struct Caso {
+        QString escolhida;
+        QString nome;  // the copy's name, in the data folder
+        QColor cor;
+    };
+    for (const Caso& caso : {Caso{"mar.jpg", "FUNDO.jpg", Qt::blue},
+                             Caso{"campo.jpg", "FUNDO_2.jpg", Qt::green},  // FUNDO.jpg stays
+                             Caso{"", "FUNDO_2.jpg", Qt::green}}) {        // cancelled
+        SCOPED_TRACE(caso.escolhida.toStdString());
+        escolhe(caso.escolhida);
+        EXPECT_EQ(f.txtFundo(), caso.nome);
+        EXPECT_TRUE(QFile::exists(pastas.filePath("dados/" + caso.nome)));
+        EXPECT_TRUE(parecida(cantoSuperiorEsquerdo(f), caso.cor));
+        EXPECT_EQ(UserSettings::get("Quendra", "Configuracao", "Fundo"), caso.nome);
+    }
+    EXPECT_TRUE(QFile::exists(mar));  // the originals stay where they were
+    EXPECT_TRUE(QDir(pastas.filePath("programa")).entryList(QDir::Files).contains("Fundo.jpg"));
 
-    // Another choice replaces the copy, whatever the case of the old name.
-    QFile::rename(pastas.filePath("dados/FUNDO.png"), pastas.filePath("dados/fundo.PNG"));
-    dialogs.answerOpenFile(imagem(pastas.filePath("fotos/campo.png"), Qt::green));
-    f.mnuMudarFundo->trigger();
-    EXPECT_EQ(QDir(pastas.filePath("dados")).entryList(QDir::Files), QStringList{"FUNDO.png"});
-    EXPECT_EQ(cantoSuperiorEsquerdo(f), QColor(Qt::green));
-
-    // Cancelled: nothing changes.
-    dialogs.answerOpenFile(QString());
-    f.mnuMudarFundo->trigger();
-    EXPECT_EQ(f.txtFundo(), "FUNDO.png");
+    // The picker is kept for the next choice and released when the background is switched off.
+    EXPECT_NE(f.frmImagemFundo(), nullptr);
+    f.mnuFundo->trigger();
+    EXPECT_EQ(f.frmImagemFundo(), nullptr);
 
     shell::FundoPrincipal& depois = abre();
-    EXPECT_EQ(depois.txtFundo(), "FUNDO.png");
-    EXPECT_EQ(cantoSuperiorEsquerdo(depois), QColor(Qt::green));
+    EXPECT_EQ(depois.txtFundo(), "FUNDO_2.jpg");
+    EXPECT_TRUE(parecida(cantoSuperiorEsquerdo(depois), Qt::green));
 }
 
 }  // namespace
