@@ -18,6 +18,7 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+// clang-format off
 // The report layer: a report request is read against the database into a page model, which is
 // painted on a preview window, a printer or a PDF file.
 //
@@ -32,13 +33,16 @@ class QWidget;
 //   Selecao={CADBanco.Ativo} = 1  ; the template's own selection, joined to the caller's
 //   Orientacao=paisagem           ; retrato | paisagem; absent: the template sets none
 //   [Colunas]
-//   Coluna=Código;Codigo;15;direita;0      ; caption;field;width in
-//   mm;esquerda|direita|centro;format Coluna=Nome;Nome;80;esquerda; [Grupos] Grupo=Banco ; field: a
-//   group header line when its value changes [Totais] Total=Valor                   ; field summed
-//   per group and at the end [Formulas] NOME=text                     ; default formula values; the
-//   caller's formulas win [Ordem] Campo=Nome;ASC                ; default sort, when the caller
-//   gives none
-//
+//   Coluna=Código;Codigo;15;direita;0  ; caption;field;width in mm;esquerda|direita|centro;format
+//   Coluna=Nome;Nome;80;esquerda
+//   [Grupos]
+//   Grupo=Banco                   ; field: a group header line when its value changes
+//   [Totais]
+//   Total=Valor                   ; field summed per group and at the end
+//   [Formulas]
+//   NOME=text                     ; default formula values; the caller's formulas win
+//   [Ordem]
+//   Campo=Nome;ASC                ; default sort, when the caller gives none
 //   [Parametros]
 //   Parametro=@Ano;2026           ; the procedure's parameters, in order: name;default value
 //
@@ -49,6 +53,7 @@ class QWidget;
 // Formats: a number of decimals for numbers ("2"), a QDate format for dates ("dd/MM/yyyy").
 // Lines starting with ';' or '#' are comments. Without a template, the report lists every column
 // of the table named by the template's name before "_P"/"_L" and the extension.
+// clang-format on
 namespace platform::report {
 
 using NamedTexts = QList<std::pair<QString, QString>>;
