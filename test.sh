@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite (offscreen, no display needed).
+# Installs what is missing, builds everything (program, libraries, tests, benchmarks) and runs
+# the whole test suite (offscreen, no display needed).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/deps.sh"

@@ -175,7 +175,8 @@ QString ConfiguracaoRegional::DataParaTexto(const QDate& data) const {
 
 const ConfiguracaoRegional& Regional() {
     if (forcado()) return *forcado();
-    static const ConfiguracaoRegional sistema(QLocale::system());
+    // The default locale: the system's, unless the program chose another at start.
+    static const ConfiguracaoRegional sistema{QLocale()};
     return sistema;
 }
 

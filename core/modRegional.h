@@ -1,8 +1,9 @@
 #pragma once
 
 // The workstation's regional settings as the program reads numbers and dates: decimal and
-// grouping separators and the short-date format. They come from the system's locale; a system
-// left on C/POSIX gets the Brazilian settings the program is used with.
+// grouping separators and the short-date format. They come from the default locale (the
+// system's, unless the program set another at start); C/POSIX gets the Brazilian settings the
+// program is used with.
 #include <QChar>
 #include <QDate>
 #include <QLocale>

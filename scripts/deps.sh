@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-  libsqlite3-dev libgtest-dev libbenchmark-dev libsodium-dev
+  libsqlite3-dev libgtest-dev libbenchmark-dev libsodium-dev qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

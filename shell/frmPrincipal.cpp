@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -426,6 +427,8 @@ void frmPrincipal::CriaPainelMenu() {
     trwMenu->setRootIsDecorated(true);
     connect(trwMenu, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* no) { trwMenu_NodeClick(no); });
+    // Enter on an entry opens it as a click does.
+    trwMenu->installEventFilter(this);
     cmdmenu = new QToolButton(picMenu);
     cmdmenu->setObjectName(QStringLiteral("cmdmenu"));
     cmdmenu->setToolTip(QStringLiteral("Menu"));
@@ -697,6 +700,14 @@ bool frmPrincipal::event(QEvent* event) {
 }
 
 bool frmPrincipal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == trwMenu && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            trwMenu->currentItem()) {
+            trwMenu_NodeClick(trwMenu->currentItem());
+            return true;
+        }
+    }
     // The client area changes size with the window, the bars and the menu panel: the
     // background follows it. The guard keeps a redraw from running inside another.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize &&

@@ -1,10 +1,13 @@
 // Program entry: start-up (configuration, splash, login, rights, working connection) and then
 // the main window's event loop. "--write-config [path]" writes a configuration file naming the
-// embedded database when there is none, and does nothing else.
+// embedded database when there is none, and does nothing else; "--importar-contas file.csv"
+// loads the chart of accounts into the configured database (modImportaContas.h), and nothing
+// else.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QTextStream>
 #include <memory>
 
 #include "core/ExecutorRelatorioPadrao.h"
@@ -13,6 +16,8 @@
 #include "shell/frmPrincipal.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTrocaSenha.h"
+#include "shell/modIdioma.h"
+#include "shell/modImportaContas.h"
 #include "shell/modInicio.h"
 
 namespace {
@@ -27,15 +32,29 @@ int escreveConfiguracao(int argc, char** argv) {
     return shell::EscreveConfiguracaoPadrao(caminho);
 }
 
+int importaContas(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    return shell::ImportaContasLinhaComando(args, saida, erros);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--write-config"))
             return escreveConfiguracao(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--importar-contas"))
+            return importaContas(argc, argv);
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    shell::InstalaIdioma(app);
     auto caixa = core::InstalaCaixaMensagem();
     auto relatorios = core::InstalaExecutorRelatorio();
 

@@ -13,6 +13,7 @@
 #include "core/modConversao.h"
 #include "core/modDireitos.h"
 #include "platform/db/Resultset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/MousePointer.h"
 
 namespace shell {
@@ -322,7 +323,18 @@ void Despachante::AbreFormularioMenu(double IdMenu) {
         return;
     }
     const QString objeto = rs->value(QStringLiteral("Objeto")).toString();
+    const QString descricao = rs->value(QStringLiteral("Descricao")).toString().trimmed();
     core::FechaRS(rs);
+    // An entry of a form this version does not have yet says so, rather than doing nothing.
+    const EntradaDespacho* entrada = ProcuraDespacho(objeto);
+    if (entrada && !entrada->formulario.isEmpty() && !FormularioRegistrado(entrada->formulario)) {
+        platform::ui::setMousePointer(platform::ui::Pointer::Default);
+        core::Msg().Mensagem(
+            QStringLiteral("\"%1\" não está disponível nesta versão do sistema.")
+                .arg(descricao.isEmpty() ? entrada->formulario : descricao),
+            platform::ui::MsgIcon::Information);
+        return;
+    }
     AbreFormulario(objeto);
 }
 

@@ -29,16 +29,43 @@ QMdiSubWindow* Form::subWindow() const {
     return sub && sub->widget() == this ? sub : nullptr;
 }
 
+namespace {
+
+// The keyboard goes to the form that has just been opened or activated, so that its shortcuts
+// work at once: to the control that last had the focus in it, else its first control in the
+// Tab order, else the form itself. A focus already inside the form stays where it is.
+void takeFocus(Form& form) {
+    const QWidget* atual = QApplication::focusWidget();
+    if (atual && (atual == &form || form.isAncestorOf(atual))) return;
+    QWidget* alvo = form.focusWidget();
+    if (!alvo || !alvo->isVisibleTo(&form) || !alvo->isEnabled()) {
+        alvo = nullptr;
+        for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
+            if (form.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(&form)) {
+                alvo = w;
+                break;
+            }
+        }
+    }
+    if (!alvo) alvo = &form;
+    alvo->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
+
 void Form::showForm() {
     load();
     QWidget::setVisible(true);
     if (QMdiSubWindow* sub = subWindow()) {
         sub->show();
         if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        takeFocus(*this);
         return;
     }
     raise();
     activateWindow();
+    takeFocus(*this);
 }
 
 void Form::hideForm() {
@@ -160,7 +187,10 @@ QMdiSubWindow* addToMdiArea(QMdiArea& area, Form& form) {
     sub->setWidget(&form);
     area.addSubWindow(sub);
     QObject::connect(&area, &QMdiArea::subWindowActivated, &form,
-                     [&form, sub](QMdiSubWindow* active) { form.setActive(active == sub); });
+                     [&form, sub](QMdiSubWindow* active) {
+                         form.setActive(active == sub);
+                         if (active == sub && form.isVisible()) takeFocus(form);
+                     });
     return sub;
 }
 

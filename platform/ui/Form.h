@@ -37,7 +37,8 @@ public:
     bool isLoaded() const { return loaded_; }
     // Raises loaded once, until the form is unloaded.
     void load();
-    // Shows (and activates) the form, or its MDI subwindow.
+    // Shows (and activates) the form, or its MDI subwindow, and gives it the keyboard focus
+    // (also when its subwindow is activated later).
     void showForm();
     void hideForm();
     // Shows the form modally through the dialog seam and returns when it is hidden or unloaded.

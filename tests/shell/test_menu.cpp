@@ -214,10 +214,23 @@ TEST_F(MenuTest, EntriesThatOpenNothing) {
     menu(9002, {}, "Desconhecido", "A", "frmNaoExiste", 30, 29);
     menu(9003, {}, "Listado sem ação", "A", "frmDefineSenha", 30, 105);
     menu(9004, {}, "Sem objeto", "A", {}, 30, 29);
-    menu(9005, {}, "Ainda não feito", "A", "frmCadPosto", 30, 32);
-    for (double id : {9001.0, 9002.0, 9003.0, 9004.0, 9005.0, 123456.0})
+    for (double id : {9001.0, 9002.0, 9003.0, 9004.0, 123456.0})
         despachante.AbreFormularioMenu(id);
     EXPECT_EQ(criados, 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(platform::ui::mousePointer(), platform::ui::Pointer::Default);
+}
+
+// An entry of a form this version lacks tells the operator instead of doing nothing.
+TEST_F(MenuTest, EntryOfAFormNotInThisVersionSaysSo) {
+    menu(9005, {}, "Postos de Combustível", "A", "frmCadPosto", 30, 32);
+    dialogs.answerMessage(platform::ui::MsgAnswer::Ok);
+    despachante.AbreFormularioMenu(9005);
+    EXPECT_EQ(criados, 0);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.last().text,
+              "\"Postos de Combustível\" não está disponível nesta versão do sistema.");
+    EXPECT_EQ(dialogs.last().icon, platform::ui::MsgIcon::Information);
     EXPECT_EQ(platform::ui::mousePointer(), platform::ui::Pointer::Default);
 }
 
