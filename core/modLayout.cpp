@@ -1,10 +1,12 @@
 #include "core/modLayout.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRectF>
 #include <QScreen>
+#include <QSizeF>
 #include <cmath>
 #include <limits>
 
@@ -185,9 +187,9 @@ void AjustaPaineisV(const FormularioLayout& ObjForm, qint32& Rolagem) {
     const double alturaCliente = ui::scaleHeight(form);
     const double alturaBarraInferior = ui::height(*p.p2);
 
-    ui::setHeight(barra, qMax(0.0, alturaCliente - alturaBarraInferior - 100));
-    ui::setLeft(barra, larguraCliente - ui::width(barra));
     ui::setHeight(*p.p0, qMax(0.0, alturaCliente - alturaBarraInferior - ui::top(*p.p0) - 25));
+    // The bar stands beside the viewport, between the toolbar and the bottom bar.
+    ui::move(barra, larguraCliente - ui::width(barra), ui::top(*p.p0), -1, ui::height(*p.p0));
 
     if (ui::height(*p.p1) > ui::height(*p.p0)) {
         if (ui::top(*p.p1) > 0) ui::setTop(*p.p1, 0);  // left over from centring
@@ -240,6 +242,9 @@ void AjustaPaineisH(const FormularioLayout& ObjForm) {
     ui::setWidth(barra,
                  larguraCliente - esquerdaP0 - 200 < 0 ? 0.0 : larguraCliente - esquerdaP0 - 10);
     ui::setTop(barra, ui::top(*p.p0) + ui::height(*p.p0) + 30);
+    // A style whose bars are thicker than the room left above the bottom bar gets a thinner one.
+    const double espacoBarra = ui::top(*p.p2) - ui::top(barra);
+    if (ui::height(barra) > espacoBarra) ui::setHeight(barra, qMax(0.0, espacoBarra));
 
     // Steps of 10 twips. Unlike the vertical bar this one has no 32767 cap: the platform's bar
     // takes any range, so a panel of any width stays reachable.
@@ -259,7 +264,51 @@ void AjustaPaineisH(const FormularioLayout& ObjForm) {
     }
 }
 
+QSizeF TamanhoMinimo(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm) {
+    const Paineis p = PegaPaineis(ObjForm);
+    if (!p.completos()) return {};
+    const bool grade = ObjForm.hscBarra && !ObjForm.vscBarra;
+    double largura = 0;
+    if (Perfil.Botoes == LinhaBotoes::ConfirmaCancelaSair) {
+        const BotoesBarra b = PegaBotoes(ObjForm);
+        if (!b.completos()) return {};
+        const double par = ui::width(*b.confirmar) + 10 + ui::width(*b.cancelar) + 10;
+        // Record layout: the pair centred must end left of the exit at the right end; grid
+        // layout: the three side by side.
+        largura = grade ? par + ui::width(*b.sair) + 10 : par + 2 * (ui::width(*b.sair) + 10);
+    } else if (ObjForm.cmdBotoes) {
+        ObjForm.cmdBotoes->forEach([&](int, ui::CommandButton* botao) {
+            if (ui::visibleFlag(*botao)) largura += ui::width(*botao) + 10;
+        });
+    }
+    if (ObjForm.vscBarra) largura = qMax(largura, ui::width(*ObjForm.vscBarra) + 100);
+    // Below the toolbar, the bottom bar and the room the viewport leaves around itself (the
+    // grid layout's horizontal bar).
+    const double altura = ui::top(*p.p0) + ui::height(*p.p2) + (grade ? 300 : 50);
+    return {largura, altura};
+}
+
 }  // namespace layout
+
+namespace {
+
+// The form cannot be made smaller than its bars and buttons need side by side; its MDI
+// subwindow follows, so that neither the operator nor "Cascata" can squeeze them over each
+// other.
+void ImpoeTamanhoMinimo(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm) {
+    const QSizeF minimo = layout::TamanhoMinimo(Perfil, ObjForm);
+    if (minimo.isEmpty()) return;
+    ui::Form& form = *ObjForm.Formulario;
+    const QSize pixels(ui::toPixelsX(minimo.width()), ui::toPixelsY(minimo.height()));
+    if (form.minimumSize() != pixels) form.setMinimumSize(pixels);
+    if (QMdiSubWindow* sub = form.subWindow()) {
+        if (sub->layout()) sub->layout()->invalidate();
+        const QSize daJanela = sub->minimumSizeHint().expandedTo(pixels);
+        if (sub->minimumSize() != daJanela) sub->setMinimumSize(daJanela);
+    }
+}
+
+}  // namespace
 
 bool AjustaBotoes(const FormularioLayout& ObjForm, qint32& Rolagem) {
     return AjustaBotoes(PerfilPrincipal(), ObjForm, Rolagem);
@@ -277,6 +326,13 @@ bool AjustaBotoes(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm, 
         (tresBotoes && !b.completos()))
         return false;
     if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
+    ImpoeTamanhoMinimo(Perfil, ObjForm);
+
+    // The bottom bar keeps to the bottom of the form; the main program's bar, whose exit button
+    // stands at its right end, also spans the form's width.
+    ui::Form& form = *ObjForm.Formulario;
+    ui::setTop(*p.p2, qMax(ui::top(*p.p0), ui::scaleHeight(form) - ui::height(*p.p2)));
+    if (tresBotoes) ui::move(*p.p2, 0, ui::top(*p.p2), ui::scaleWidth(form));
 
     if (tresBotoes) {
         // Confirm and cancel centred as a pair, exit at the right end.
@@ -304,6 +360,7 @@ bool AjustaBotoesH(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm,
         (tresBotoes && !b.completos()))
         return false;
     if (ObjForm.Formulario->formState() == ui::Form::Minimized) return true;
+    ImpoeTamanhoMinimo(Perfil, ObjForm);
 
     if (tresBotoes) {
         ui::setLeft(*b.confirmar, 0);
@@ -397,10 +454,20 @@ void AjustaFormulario(const FormularioLayout& ObjForm, qint32 Alt, qint32 Larg) 
 
     // A maximised or minimised form cannot be moved or sized: it keeps its state.
     if (form.formState() != ui::Form::Normal) return;
-    const bool gravada = larguraGravada > 0;
+    // A saved geometry is honoured only when the form's bars and buttons fit in it and its title
+    // bar lies in the main window's client area; otherwise it would bring back a broken or
+    // unreachable window at every start.
+    const QSizeF minimo = layout::TamanhoMinimo(PerfilPrincipal(), ObjForm);
+    const double molduraX = ui::width(form) - ui::scaleWidth(form);
+    const double molduraY = ui::height(form) - ui::scaleHeight(form);
+    const bool gravada = larguraGravada > 0 && larguraGravada >= minimo.width() + molduraX &&
+                         topoGravado >= area.y() && topoGravado < area.y() + area.height() &&
+                         esquerdaGravada < area.x() + area.width() &&
+                         esquerdaGravada + larguraGravada > area.x();
+    const bool alturaGravadaCabe = alturaGravada > 0 && alturaGravada >= minimo.height() + molduraY;
     ui::move(form, gravada ? esquerdaGravada : area.x() + esquerdaCentro,
              gravada ? topoGravado : area.y() + topoCentro, gravada ? larguraGravada : Larg,
-             alturaGravada > 0 ? alturaGravada : altura);
+             alturaGravadaCabe ? alturaGravada : altura);
 }
 
 void GravaFormulario(const ui::Form& ObjForm) {

@@ -6,6 +6,7 @@
 // "CONTROLE", keys "Form <name> Largura " / " Altura " / " Esquerda " / " Topo "). All lengths
 // are twips.
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,7 +41,8 @@ struct FormularioLayout {
 // The procedures answer false, changing nothing, when the form lacks a control they need (or,
 // for the scrolling ones, when the field does not lie on the field panel).
 
-// Record layout, on every resize: confirm and cancel centred on the bottom bar and exit at its
+// Record layout, on every resize: the bottom bar along the bottom of the client area (and
+// across it, with the main program's row), confirm and cancel centred on it and exit at its
 // right end; the viewport sized to the client area; the vertical bar shown with its range when
 // the field panel is taller than the viewport (beyond 32767 steps the bar's maximum stays 32767
 // and Rolagem receives the hidden height), else hidden with the panel centred. A minimised form
@@ -65,8 +67,11 @@ bool AjustaPosicao(const FormularioLayout& ObjForm, const QWidget& objCtrl);
 // left edge wins over its right edge).
 bool AjustaPosicaoH(const FormularioLayout& ObjForm, const QWidget& objCtrl);
 
+// Both keep the form (and its MDI subwindow) from being made smaller than TamanhoMinimo.
+//
 // Gives the form the size and place saved when it was last closed, or its design size (Alt,
-// Larg) with the height fitted into the main window's client area, centred there. Shows the
+// Larg) with the height fitted into the main window's client area, centred there. A saved
+// geometry smaller than TamanhoMinimo, or whose top edge lies outside that area, is ignored. Shows the
 // hourglass; the caller puts the pointer back. Each step that cannot be done is skipped (a
 // maximised or minimised form keeps its state).
 void AjustaFormulario(const FormularioLayout& ObjForm, qint32 Alt, qint32 Larg);
@@ -96,6 +101,9 @@ qint32 AjustaAltura(const FormularioLayout& ObjForm, qint32 Alt, double H);
 // width (start at 0 when they do not fit).
 void CentraBotoes(platform::ui::ControlArray<platform::ui::CommandButton>& Botoes,
                   double LarguraInterna);
+// The smallest client area (twips) in which the form's bars and buttons stand side by side
+// without covering each other; empty when the form lacks them.
+QSizeF TamanhoMinimo(const PerfilRotinas& Perfil, const FormularioLayout& ObjForm);
 // What AjustaBotoes / AjustaBotoesH do after placing the bottom bar's buttons: viewport,
 // field panel and scroll bar.
 void AjustaPaineisV(const FormularioLayout& ObjForm, qint32& Rolagem);

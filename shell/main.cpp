@@ -13,6 +13,7 @@
 #include "core/ExecutorRelatorioPadrao.h"
 #include "core/ApresentadorMensagens.h"
 #include "platform/settings/Paths.h"
+#include "platform/ui/Geometry.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTrocaSenha.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
     shell::InstalaIdioma(app);
+    platform::ui::setFormFont(platform::ui::chooseFormFont(QApplication::font()));
     auto caixa = core::InstalaCaixaMensagem();
     auto relatorios = core::InstalaExecutorRelatorio();
 

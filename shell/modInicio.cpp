@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <memory>
 
 #include "core/Globals.h"
@@ -45,10 +46,19 @@ void Centraliza(QWidget& janela) {
     }
 }
 
+// A window manager may map a new window below the focused splash; it keeps a window above the
+// one it is transient for, and gives it the focus.
 void MostraAcimaDaAbertura(QWidget& janela) {
     Centraliza(janela);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &janela || !w->isVisible() || !qobject_cast<frmAberturaEspecifico*>(w)) continue;
+        janela.winId();
+        if (QWindow* propria = janela.windowHandle()) propria->setTransientParent(w->windowHandle());
+        break;
+    }
     janela.show();
     janela.raise();
+    janela.activateWindow();
 }
 
 // Creates the embedded database from schema and seed when it is new, and brings an older one

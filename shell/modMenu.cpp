@@ -163,6 +163,12 @@ bool FormularioRegistrado(const QString& nomeFormulario) {
     return Registro().count(nomeFormulario.toUpper()) > 0;
 }
 
+QStringList FormulariosRegistrados() {
+    QStringList nomes;
+    for (const auto& [nome, fabrica] : Registro()) nomes << nome;
+    return nomes;
+}
+
 const QList<EntradaDespacho>& ListaDespacho() {
     // Names as the Menu rows hold them, the form each opens, and its Exibir arguments. frmPagto
     // takes its batch kind in its field txtTipLote (its Exibir function puts the argument there),

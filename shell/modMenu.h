@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 
@@ -58,6 +59,8 @@ struct FabricaFormulario {
 void RegistraFormulario(const QString& nomeFormulario, FabricaFormulario fabrica);
 void RemoveFormulario(const QString& nomeFormulario);
 bool FormularioRegistrado(const QString& nomeFormulario);
+// The names of the registered forms, in capitals.
+QStringList FormulariosRegistrados();
 
 // One name of the dispatcher list: the form it opens (empty: a name listed without action)
 // and the arguments of that form's Exibir.

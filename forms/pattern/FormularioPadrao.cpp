@@ -247,13 +247,21 @@ void FormularioPadrao::MontaCampos() {
         const Campo& c = def_.Campos[i];
         QWidget* dono = container(c.Moldura);
 
+        // The marker stands left of the first control the operator sees: the text box, or the
+        // list of a field chosen only in a list.
+        double esqPrimeiro = c.PosCampo.Esquerda;
+        const QList<int> consultas = def_.ConsultasDoCampo(i);
+        if (c.SomenteConsulta && !consultas.isEmpty())
+            esqPrimeiro = def_.Consultas[consultas.first()].PosLista.Esquerda;
+
         auto* titulo = new ui::Label(c.Titulo, dono);
         lblTitulos_.add(i, titulo);
         const double topoTitulo = c.PosTitulo.Topo > 0 ? c.PosTitulo.Topo : c.PosCampo.Topo + 60;
         const double esqTitulo = c.PosTitulo.Esquerda > 0 ? c.PosTitulo.Esquerda : 60;
+        // The caption ends where the marker begins.
         const double largTitulo = c.PosTitulo.Largura > 0
                                       ? c.PosTitulo.Largura
-                                      : qMax(300.0, c.PosCampo.Esquerda - esqTitulo - 30);
+                                      : qMax(300.0, esqPrimeiro - 175 - 10 - esqTitulo);
         ui::move(*titulo, esqTitulo, topoTitulo, largTitulo, 255);
 
         auto* caixa = new ui::TextBox(dono);
@@ -283,12 +291,6 @@ void FormularioPadrao::MontaCampos() {
             ordem << faixa;
         }
 
-        // The marker stands left of the first control the operator sees: the text box, or the
-        // list of a field chosen only in a list.
-        double esqPrimeiro = c.PosCampo.Esquerda;
-        const QList<int> consultas = def_.ConsultasDoCampo(i);
-        if (c.SomenteConsulta && !consultas.isEmpty())
-            esqPrimeiro = def_.Consultas[consultas.first()].PosLista.Esquerda;
         for (int k : consultas) {
             const Consulta& q = def_.Consultas[k];
             auto* lista = new ui::ComboBox(container(q.Moldura));

@@ -1,6 +1,9 @@
 #include "platform/ui/Geometry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -9,6 +12,7 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
@@ -17,12 +21,37 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
+FormFont& currentFormFont() {
+    static FormFont current;
+    return current;
+}
+
 double twipsPerPixel(bool horizontal) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi =
         screen ? (horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY())
                : 96.0;
-    return dpi > 0 ? kTwipsPerInch / dpi : 15.0;
+    return (dpi > 0 ? kTwipsPerInch / dpi : 15.0) / currentFormFont().scale;
+}
+
+// The design font's metrics at 96 dpi.
+constexpr double kDesignAverage = 5.5;
+constexpr double kDesignLine = 13.0;
+constexpr double kDesignPoints = 8.0;
+
+// Families drawn to the widths of the design's font, in order of preference.
+const char* const kNarrowFamilies[] = {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans",
+                                       "Nimbus Sans L", "Helvetica"};
+
+double averageLetter(const QFont& font) {
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
+double screenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
 }
 
 // The widget whose geometry stands for the control: an MDI child is moved by its subwindow.
@@ -121,10 +150,8 @@ void sendHeldResize(QWidget& target, const QSize& before) {
     target.setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
-void write(QWidget& widget, Part part, double twips) {
+void write(QWidget& widget, Part part, double twips, int pixels) {
     QWidget* target = geometryTarget(widget);
-    int pixels = horizontal(part) ? toPixelsX(twips) : toPixelsY(twips);
-    if (part == Part::Width || part == Part::Height) pixels = qMax(0, pixels);
     const QSize before = target->size();
     applyPixels(*target, part, pixels);
     sendHeldResize(*target, before);
@@ -133,7 +160,43 @@ void write(QWidget& widget, Part part, double twips) {
     if (landed != pixels) target->setProperty(propertyName(part), QVariant());
 }
 
+void write(QWidget& widget, Part part, double twips) {
+    int pixels = horizontal(part) ? toPixelsX(twips) : toPixelsY(twips);
+    if (part == Part::Width || part == Part::Height) pixels = qMax(0, pixels);
+    write(widget, part, twips, pixels);
+}
+
 }  // namespace
+
+FormFont chooseFormFont(const QFont& base) {
+    for (const char* family : kNarrowFamilies) {
+        const QString name = QString::fromLatin1(family);
+        // Only a family that is really there: fontconfig would answer any name with a substitute.
+        if (QFontInfo(QFont(name)).family().compare(name, Qt::CaseInsensitive) == 0)
+            return formFontOf(QFont(name));
+    }
+    return formFontOf(base);
+}
+
+FormFont formFontOf(const QFont& family) {
+    FormFont choice;
+    choice.font = family;
+    choice.font.setPointSizeF(kDesignPoints);
+    const double dpiRatio = screenDpi() / 96.0;
+    const double wider = averageLetter(choice.font) / (kDesignAverage * dpiRatio);
+    const double taller = QFontMetricsF(choice.font).lineSpacing() / (kDesignLine * dpiRatio);
+    choice.scale = std::max({1.0, wider, taller});
+    return choice;
+}
+
+void setFormFont(const FormFont& choice) {
+    currentFormFont() = choice;
+    if (choice.scale <= 0) currentFormFont().scale = 1.0;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(choice.font);
+}
+
+FormFont formFont() { return currentFormFont(); }
 
 double twipsPerPixelX() { return twipsPerPixel(true); }
 double twipsPerPixelY() { return twipsPerPixel(false); }
@@ -154,8 +217,14 @@ void setHeight(QWidget& widget, double twips) { write(widget, Part::Height, twip
 
 void move(QWidget& widget, double leftTwips, double topTwips, double widthTwips,
           double heightTwips) {
-    if (widthTwips >= 0) setWidth(widget, widthTwips);
-    if (heightTwips >= 0) setHeight(widget, heightTwips);
+    if (widthTwips >= 0) {
+        const int pixels = toPixelsX(leftTwips + widthTwips) - toPixelsX(leftTwips);
+        write(widget, Part::Width, widthTwips, qMax(0, pixels));
+    }
+    if (heightTwips >= 0) {
+        const int pixels = toPixelsY(topTwips + heightTwips) - toPixelsY(topTwips);
+        write(widget, Part::Height, heightTwips, qMax(0, pixels));
+    }
     setLeft(widget, leftTwips);
     setTop(widget, topTwips);
 }

@@ -100,19 +100,44 @@ public:
 
 TEST(AjustaBotoes, PlacesConfirmCancelAndExit) {
     FormTeste f;
-    f.cliente(10890, 5340);
-    ui::setWidth(f.p(2), 10000);
+    f.cliente(10005, 5340);
+    ui::setWidth(f.p(2), 7000);  // the bar follows the form's width
     for (int i : {13, 14, 17}) ui::setWidth(*f.cmdBotoes[i], 1000);
 
     ASSERT_TRUE(core::AjustaBotoes(f.layout, f.Rolagem));
-    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[13]), 3990);
-    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[14]), 5000);
-    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[17]), 8990);
+    EXPECT_DOUBLE_EQ(ui::width(f.p(2)), 10005);
+    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[13]), 3992.5);
+    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[14]), 5002.5);
+    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[17]), 8995);
 
     ASSERT_TRUE(core::AjustaBotoesH(f.layout, f.Rolagem));
     EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[13]), 0);
     EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[14]), 1010);
-    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[17]), 8990);
+    EXPECT_DOUBLE_EQ(ui::left(*f.cmdBotoes[17]), 8995);
+}
+
+// A taller or shorter form keeps the bottom bar at its bottom, below the viewport and the bar;
+// the form cannot be made smaller than its bars and buttons need side by side.
+TEST(AjustaBotoes, BottomBarKeepsToTheBottomAndNothingOverlaps) {
+    FormTeste f;
+    ui::setHeight(f.p(1), 9000);  // the vertical bar shows
+    for (auto [largura, altura] : {std::pair{10890.0, 5340.0}, {16000.0, 9000.0},
+                                   {10890.0, 3000.0}, {300.0, 300.0}}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(largura).arg(altura).toStdString());
+        f.cliente(largura, altura);
+        ASSERT_TRUE(core::AjustaBotoes(f.layout, f.Rolagem));
+        const QRect barra = f.p(2).geometry();
+        EXPECT_EQ(barra.bottom(), f.form->contentsRect().bottom());
+        EXPECT_FALSE(barra.intersects(f.p(0).geometry()));
+        EXPECT_FALSE(barra.intersects(f.vscBarra->geometry()));
+        EXPECT_FALSE(f.p(0).geometry().intersects(f.vscBarra->geometry()));
+        EXPECT_EQ(f.vscBarra->geometry().top(), f.p(0).geometry().top());
+        EXPECT_LT(f.cmdBotoes[14]->geometry().right(), f.cmdBotoes[17]->geometry().left());
+    }
+    // The last size was below the minimum: the form took its minimum instead.
+    EXPECT_EQ(f.form->size(), f.form->minimumSize());
+    EXPECT_EQ(f.form->minimumWidth(), ui::toPixelsX(2 * (1365 + 10) + 2 * (1365 + 10)));
+    EXPECT_EQ(f.form->minimumHeight(), ui::toPixelsY(345 + 525 + 50));
 }
 
 TEST(AjustaBotoes, MinimisedFormIsLeftAsItIs) {
@@ -148,7 +173,8 @@ TEST(AjustaBotoes, TallPanelScrollsBeyondTheBarsRange) {
     ASSERT_TRUE(core::AjustaBotoes(f.layout, f.Rolagem));
     EXPECT_DOUBLE_EQ(ui::height(f.p(0)), 4445);
     EXPECT_TRUE(ui::visibleFlag(*f.vscBarra));
-    EXPECT_DOUBLE_EQ(ui::height(*f.vscBarra), 5340 - 525 - 100);
+    EXPECT_DOUBLE_EQ(ui::height(*f.vscBarra), ui::height(f.p(0)));
+    EXPECT_DOUBLE_EQ(ui::top(*f.vscBarra), 345);
     EXPECT_DOUBLE_EQ(ui::left(*f.vscBarra), 10890 - 255);
     EXPECT_DOUBLE_EQ(ui::width(f.p(0)), 10890 - 255 - 50);
     EXPECT_EQ(f.vscBarra->max(), 32767);
@@ -219,11 +245,6 @@ TEST(AjustaBotoes, PanelThatFitsIsCentred) {
     EXPECT_DOUBLE_EQ(ui::top(f.p(1)), 0);
     EXPECT_DOUBLE_EQ(ui::left(f.p(1)), (ui::scaleWidth(f.p(0)) - 9000) / 2);
 
-    // A client area too low for the bottom bar leaves no height, never a negative one.
-    f.cliente(10890, 600);
-    ASSERT_TRUE(core::AjustaBotoes(f.layout, f.Rolagem));
-    EXPECT_DOUBLE_EQ(ui::height(f.p(0)), 0);
-    EXPECT_DOUBLE_EQ(ui::height(*f.vscBarra), 0);
 }
 
 struct CasoGrade {
@@ -269,15 +290,15 @@ TEST(AjustaBotoesH, FitsViewportAndHorizontalBar) {
     EXPECT_DOUBLE_EQ(ui::left(f.p(1)), -300);
 }
 
-TEST(AjustaBotoesH, NarrowClientAreaHidesTheBarsWidth) {
+// The grid layout's form is never narrower than its three buttons side by side.
+TEST(AjustaBotoesH, NarrowClientAreaKeepsTheButtonsApart) {
     FormTeste f;
+    f.layout.vscBarra = nullptr;
     f.cliente(150, 5340);
     ASSERT_TRUE(core::AjustaBotoesH(f.layout, f.Rolagem));
-    EXPECT_DOUBLE_EQ(ui::width(*f.hscBarra), 0);
-    EXPECT_DOUBLE_EQ(ui::width(f.p(0)), 120);
-    f.cliente(15, 5340);
-    ASSERT_TRUE(core::AjustaBotoesH(f.layout, f.Rolagem));
-    EXPECT_DOUBLE_EQ(ui::width(f.p(0)), 0);
+    EXPECT_EQ(f.form->width(), ui::toPixelsX(3 * (1365 + 10)));
+    EXPECT_LT(f.cmdBotoes[14]->geometry().right(), f.cmdBotoes[17]->geometry().left());
+    EXPECT_GE(ui::width(f.p(0)), 0);
 }
 
 TEST(AjustaBotoesFilhos, CentresTheVisibleFixedButtons) {
