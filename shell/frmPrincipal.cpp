@@ -447,8 +447,15 @@ void frmPrincipal::CriaPainelMenu() {
 
 void frmPrincipal::Abertura() {
     setWindowTitle(core::gTitulo);
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        setGeometry(tela->availableGeometry());
+    // The screen's size, as the window manager gives it: maximised, with its title bar and
+    // frame on the screen. Restored, it keeps most of the screen, centred.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect disponivel = tela->availableGeometry();
+        QRect normal(QPoint(), disponivel.size() * 9 / 10);
+        normal.moveCenter(disponivel.center());
+        setGeometry(normal);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
     menuAberto_ = true;
     mnuBarraFerramentas->setChecked(
         LeLogico(SecaoExibir, QStringLiteral("BarraFerramentas"), true));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -79,11 +80,24 @@ void frmAberturaEspecifico::mouseDoubleClickEvent(QMouseEvent* event) {
     hideForm();
 }
 
+void frmAberturaEspecifico::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) hideForm();
+}
+
+void frmAberturaEspecifico::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return Form::keyPressEvent(event);
+    event->accept();
+    hideForm();
+}
+
 void MostraSobre(QWidget* dono) {
     frmAberturaEspecifico sobre(dono);
     if (dono) sobre.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     sobre.load();
     sobre.setEnabled(true);
+    // It has no control of its own: the window itself takes the keys.
+    sobre.setFocusPolicy(Qt::StrongFocus);
     platform::ui::runModal(sobre, QStringLiteral("Sobre o Sistema"));
 }
 

@@ -33,12 +33,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enabled (as the About window), a click or Esc closes it too.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Carrega();
 };
 
-// The About window: a new instance, enabled, shown modally until a double-click hides it.
+// The About window: a new instance, enabled, shown modally until a click, a double-click or Esc
+// hides it.
 void MostraSobre(QWidget* dono = nullptr);
 
 }  // namespace shell

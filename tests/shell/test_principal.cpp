@@ -22,7 +22,9 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Toolbar.h"
+#include "forms/pattern/frmCADBanco.h"
 #include "shell/frmPrincipal.h"
+#include "shell/frmSplash.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 
@@ -335,6 +337,65 @@ TEST_F(PrincipalTest, ClickingAMenuNodeOpensItsForm) {
     EXPECT_EQ(exibicoes, 1);
     EXPECT_NE(w.Formularios().Instancia("frmContador"), nullptr);
     shell::RemoveFormulario("frmContador");
+}
+
+// A keyboard operator: Enter on an entry opens it as a click does, and the form opened takes
+// the keyboard at once, so that its keys work without a click into it.
+TEST_F(PrincipalTest, EnterOnAMenuEntryOpensItsFormWithTheKeyboard) {
+    exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (7, 'adm', 'Adm')");
+    exec("INSERT INTO GrupoxUsuario VALUES (1, 7, '2099-12-31')");
+    exec("INSERT INTO CADBanco (IdBanco, Nome) VALUES (1, 'Primeiro'), (2, 'Segundo')");
+    ASSERT_TRUE(core::LoadDireitos(7, 30));
+    frmPrincipal& w = abre();
+    w.LoadMenu(30);
+    ASSERT_TRUE(testsupport::showActive(w));
+    QTreeWidgetItem* no = shell::NoDoMenu(*w.trwMenu, "K_601");
+    ASSERT_NE(no, nullptr);
+    w.trwMenu->setFocus();
+    w.trwMenu->setCurrentItem(no);
+    QTest::keyClick(w.trwMenu, Qt::Key_Return);
+
+    auto* banco = qobject_cast<forms::frmCADBanco*>(w.Formularios().Instancia("frmCADBanco"));
+    ASSERT_NE(banco, nullptr);
+    EXPECT_TRUE(banco->isVisible());
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_TRUE(banco->isAncestorOf(foco)) << foco->metaObject()->className();
+    EXPECT_EQ(banco->PegaCampo(1), "Primeiro");
+    QTest::keyClick(foco, Qt::Key_PageDown);  // the form's own key: next record
+    EXPECT_EQ(banco->PegaCampo(1), "Segundo");
+
+    // Back to the tree and to the form again: activating it gives it the keyboard back.
+    w.trwMenu->setFocus();
+    shell::ChamaMembro(banco, shell::MembroMDI::Esconder);
+    QTest::keyClick(w.trwMenu, Qt::Key_Enter);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(banco->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(PrincipalTest, OpensMaximisedWithinTheScreen) {
+    frmPrincipal& w = abre();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+}
+
+// The About window closes with a click or Esc; the splash at start-up (not enabled) does not.
+TEST(Sobre, ClosesWithAClickOrEsc) {
+    for (bool clique : {true, false}) {
+        shell::frmAberturaEspecifico sobre;
+        sobre.load();
+        sobre.setEnabled(true);
+        ASSERT_TRUE(testsupport::showActive(sobre));
+        if (clique)
+            QTest::mouseClick(&sobre, Qt::LeftButton, {}, QPoint(100, 100));
+        else
+            QTest::keyClick(&sobre, Qt::Key_Escape);
+        EXPECT_FALSE(sobre.isVisible()) << clique;
+    }
+    shell::frmAberturaEspecifico abertura;
+    abertura.load();
+    ASSERT_TRUE(testsupport::showActive(abertura));
+    QTest::mouseClick(&abertura, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(abertura.isVisible());
 }
 
 }  // namespace
