@@ -71,8 +71,8 @@ bool AjustaPosicaoH(const FormularioLayout& ObjForm, const QWidget& objCtrl);
 //
 // Gives the form the size and place saved when it was last closed, or its design size (Alt,
 // Larg) with the height fitted into the main window's client area, centred there. A saved
-// geometry smaller than TamanhoMinimo, or whose top edge lies outside that area, is ignored. Shows the
-// hourglass; the caller puts the pointer back. Each step that cannot be done is skipped (a
+// geometry smaller than TamanhoMinimo, or whose top edge lies outside that area, is ignored. Shows
+// the hourglass; the caller puts the pointer back. Each step that cannot be done is skipped (a
 // maximised or minimised form keeps its state).
 void AjustaFormulario(const FormularioLayout& ObjForm, qint32 Alt, qint32 Larg);
 // Saves the form's width, height, left and top as they are, whatever its window state.

@@ -81,8 +81,9 @@ struct Conta {
 // The line's account, or the reason it is refused.
 std::optional<QString> LeConta(const QStringList& campos, Conta& conta) {
     if (campos.size() != 3)
-        return QStringLiteral("esperados 3 campos separados por \";\" (ContaID;ContaContabil;"
-                              "NomeConta), encontrados %1")
+        return QStringLiteral(
+                   "esperados 3 campos separados por \";\" (ContaID;ContaContabil;"
+                   "NomeConta), encontrados %1")
             .arg(campos.size());
     bool numero = false;
     conta.id = campos[0].toLongLong(&numero);
@@ -149,9 +150,9 @@ ResultadoImportacao ImportaContas(platform::db::Connection& con, const QByteArra
         const QString descricao = UltimoErro(con);
         con.rollbackTrans();
         return Recusa(conta.linha,
-                      duplicada ? QStringLiteral("ContaID %1 já existe no plano de contas")
-                                      .arg(conta.id)
-                                : QStringLiteral("não foi possível gravar: ") + descricao);
+                      duplicada
+                          ? QStringLiteral("ContaID %1 já existe no plano de contas").arg(conta.id)
+                          : QStringLiteral("não foi possível gravar: ") + descricao);
     }
     if (!con.commitTrans()) {
         const QString descricao = UltimoErro(con);

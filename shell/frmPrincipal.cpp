@@ -28,13 +28,13 @@
 #include "core/clsCaixaMensagem.h"
 #include "core/modConexao.h"
 #include "platform/settings/Paths.h"
-#include "shell/Formularios.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Toolbar.h"
+#include "shell/Formularios.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "shell/frmSplash.h"
 
 #include <QDir>
-#include <QLinearGradient>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 

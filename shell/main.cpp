@@ -10,8 +10,8 @@
 #include <QTextStream>
 #include <memory>
 
-#include "core/ExecutorRelatorioPadrao.h"
 #include "core/ApresentadorMensagens.h"
+#include "core/ExecutorRelatorioPadrao.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/Geometry.h"
 #include "shell/frmPrincipal.h"

@@ -46,8 +46,7 @@ int ImportaContasLinhaComando(const QStringList& args, QTextStream& saida, QText
     const database::ResultadoImportacao r = database::ImportaArquivoContas(con, arquivo);
     con.close();
     if (!r.ok) {
-        erros << arquivo << ": " << r.mensagem() << '\n'
-              << "Nenhuma conta foi importada.\n";
+        erros << arquivo << ": " << r.mensagem() << '\n' << "Nenhuma conta foi importada.\n";
         return 1;
     }
     saida << r.contas << (r.contas == 1 ? " conta importada" : " contas importadas")

@@ -53,7 +53,8 @@ void MostraAcimaDaAbertura(QWidget& janela) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == &janela || !w->isVisible() || !qobject_cast<frmAberturaEspecifico*>(w)) continue;
         janela.winId();
-        if (QWindow* propria = janela.windowHandle()) propria->setTransientParent(w->windowHandle());
+        if (QWindow* propria = janela.windowHandle())
+            propria->setTransientParent(w->windowHandle());
         break;
     }
     janela.show();

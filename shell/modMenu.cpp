@@ -335,10 +335,9 @@ void Despachante::AbreFormularioMenu(double IdMenu) {
     const EntradaDespacho* entrada = ProcuraDespacho(objeto);
     if (entrada && !entrada->formulario.isEmpty() && !FormularioRegistrado(entrada->formulario)) {
         platform::ui::setMousePointer(platform::ui::Pointer::Default);
-        core::Msg().Mensagem(
-            QStringLiteral("\"%1\" não está disponível nesta versão do sistema.")
-                .arg(descricao.isEmpty() ? entrada->formulario : descricao),
-            platform::ui::MsgIcon::Information);
+        core::Msg().Mensagem(QStringLiteral("\"%1\" não está disponível nesta versão do sistema.")
+                                 .arg(descricao.isEmpty() ? entrada->formulario : descricao),
+                             platform::ui::MsgIcon::Information);
         return;
     }
     AbreFormulario(objeto);

@@ -40,8 +40,8 @@ constexpr double kDesignLine = 13.0;
 constexpr double kDesignPoints = 8.0;
 
 // Families drawn to the widths of the design's font, in order of preference.
-const char* const kNarrowFamilies[] = {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans",
-                                       "Nimbus Sans L", "Helvetica"};
+const char* const kNarrowFamilies[] = {"Liberation Sans", "Arimo",         "Arial",
+                                       "Nimbus Sans",     "Nimbus Sans L", "Helvetica"};
 
 double averageLetter(const QFont& font) {
     static const QString letters =

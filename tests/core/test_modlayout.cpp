@@ -121,8 +121,8 @@ TEST(AjustaBotoes, PlacesConfirmCancelAndExit) {
 TEST(AjustaBotoes, BottomBarKeepsToTheBottomAndNothingOverlaps) {
     FormTeste f;
     ui::setHeight(f.p(1), 9000);  // the vertical bar shows
-    for (auto [largura, altura] : {std::pair{10890.0, 5340.0}, {16000.0, 9000.0},
-                                   {10890.0, 3000.0}, {300.0, 300.0}}) {
+    for (auto [largura, altura] :
+         {std::pair{10890.0, 5340.0}, {16000.0, 9000.0}, {10890.0, 3000.0}, {300.0, 300.0}}) {
         SCOPED_TRACE(QString("%1 x %2").arg(largura).arg(altura).toStdString());
         f.cliente(largura, altura);
         ASSERT_TRUE(core::AjustaBotoes(f.layout, f.Rolagem));
@@ -244,7 +244,6 @@ TEST(AjustaBotoes, PanelThatFitsIsCentred) {
     EXPECT_EQ(f.vscBarra->value(), 0);
     EXPECT_DOUBLE_EQ(ui::top(f.p(1)), 0);
     EXPECT_DOUBLE_EQ(ui::left(f.p(1)), (ui::scaleWidth(f.p(0)) - 9000) / 2);
-
 }
 
 struct CasoGrade {

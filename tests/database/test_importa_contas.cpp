@@ -65,7 +65,8 @@ TEST_F(ImportaContasTest, RefusesABadFileWholeNamingTheLine) {
         {"1;1.1;Caixa\n2;1.2.3.4.5.6.7.8.9;Bancos\n", 2, "mais de 15 caracteres"},
         {"1;1.1;Caixa\n2;1.2;\n", 2, "NomeConta vazio"},
         {"1;1.1;Caixa\n2;1.2;\"Bancos\n", 2, "aspas"},
-        {"1;1.1;Caixa\n\n2;1.2;Bancos\n1;1.3;Outra\n", 4, "ContaID 1 repetido (já está na linha 1)"},
+        {"1;1.1;Caixa\n\n2;1.2;Bancos\n1;1.3;Outra\n", 4,
+         "ContaID 1 repetido (já está na linha 1)"},
         {"ContaID;ContaContabil;NomeConta\n1;1.1;Caixa\nContaID;ContaContabil;NomeConta\n", 3,
          "ContaID \"ContaID\""},
     };

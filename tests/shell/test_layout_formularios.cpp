@@ -44,8 +44,7 @@ QString Nome(const QWidget* w) {
 QStringList Falhas(QWidget& form) {
     QStringList falhas;
     for (QLabel* rotulo : form.findChildren<QLabel*>()) {
-        if (!rotulo->isVisibleTo(&form) || rotulo->text().isEmpty() ||
-            !rotulo->pixmap().isNull())
+        if (!rotulo->isVisibleTo(&form) || rotulo->text().isEmpty() || !rotulo->pixmap().isNull())
             continue;
         const QFontMetrics fm(rotulo->font());
         const QRect caixa = rotulo->contentsRect();
@@ -181,9 +180,8 @@ TEST_P(LayoutFormulariosTest, SavedGeometryThatCannotBeHonouredIsIgnored) {
     verifica(*form, "after a saved larger geometry");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fontes, LayoutFormulariosTest, ::testing::Bool(),
-                         [](const auto& info) {
-                             return std::string(info.param ? "FormsFont" : "WideFallback");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fontes, LayoutFormulariosTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "FormsFont" : "WideFallback");
+});
 
 }  // namespace

@@ -214,8 +214,7 @@ TEST_F(MenuTest, EntriesThatOpenNothing) {
     menu(9002, {}, "Desconhecido", "A", "frmNaoExiste", 30, 29);
     menu(9003, {}, "Listado sem ação", "A", "frmDefineSenha", 30, 105);
     menu(9004, {}, "Sem objeto", "A", {}, 30, 29);
-    for (double id : {9001.0, 9002.0, 9003.0, 9004.0, 123456.0})
-        despachante.AbreFormularioMenu(id);
+    for (double id : {9001.0, 9002.0, 9003.0, 9004.0, 123456.0}) despachante.AbreFormularioMenu(id);
     EXPECT_EQ(criados, 0);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(platform::ui::mousePointer(), platform::ui::Pointer::Default);

@@ -15,6 +15,7 @@
 
 #include "core/Globals.h"
 #include "core/modDireitos.h"
+#include "forms/pattern/frmCADBanco.h"
 #include "platform/settings/Paths.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/Form.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Toolbar.h"
-#include "forms/pattern/frmCADBanco.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmSplash.h"
 #include "support/CoreFixture.h"
