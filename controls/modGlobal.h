@@ -52,21 +52,16 @@ bool MascaraKey(Caixa& ObjTxt, int KeyAscii) {
     return e.tratado;
 }
 
-// The date a date field's text completes to, written "dd/mm/yyyy hh:mm"; the missing parts come
-// from Hoje. "" when the text is no date; the text unchanged when it is blank, or "-" while
-// filtering.
+// The date a date field's text completes to (regional::CompletaData), written
+// "dd/mm/yyyy hh:mm". "" when the text is no date; the text unchanged when it is blank, or "-"
+// while filtering.
 FERRANT_EXPORT QString DataFmtTexto(const QString& Texto, bool Filtrando, const QDate& Hoje);
 // Completes and rewrites the field's date (only when it changed).
 FERRANT_EXPORT void DataFmt(platform::ui::TextBox& ObjTxt, bool Filtrando);
 
-// 0 for a null; a number as it is; a text read by the regional rules, else its leading number
-// written with "." as the decimal point (0 when it begins with none).
+// The library's entry points to the conversions it shares with the main program
+// (regional/Conversao.h): the same rules, whichever a host calls.
 FERRANT_EXPORT double ParaDbl(const QVariant& Variante);
-
-// A number written with a picture: "0" a digit always written, "#" a digit written when
-// significant, "," among the integer placeholders groups thousands, the first "." is the
-// regional decimal separator; other characters stand where they are. Halves round away from
-// zero. An empty picture writes the plain regional form.
 FERRANT_EXPORT QString FormataNumero(double Valor, const QString& Mascara);
 
 }  // namespace ferrant

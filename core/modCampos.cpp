@@ -93,42 +93,6 @@ QString preencheMascaraDaDireita(const QString& texto, const QString& mascara, b
     return resultado;
 }
 
-enum class Parte { Dia, Mes, Ano2, Ano4 };
-
-// The order of day, month and year in the short date, read from 31 December 2000.
-QList<Parte> ordemDaData() {
-    const QStringList partes = Regional().DataParaTexto(QDate(2000, 12, 31)).split('/');
-    QList<Parte> ordem;
-    for (const QString& p : partes) {
-        const int n = p.toInt();
-        if (n == 31)
-            ordem << Parte::Dia;
-        else if (n == 12)
-            ordem << Parte::Mes;
-        else
-            ordem << (p.size() < 3 ? Parte::Ano2 : Parte::Ano4);
-    }
-    while (ordem.size() < 3) ordem << Parte::Ano4;
-    return ordem;
-}
-
-QString completa(Parte parte) {
-    const QDate hoje = DataAtual();
-    switch (parte) {
-        case Parte::Dia:
-            return QString::number(hoje.day());
-        case Parte::Mes:
-            return QString::number(hoje.month());
-        default:
-            return QString::number(hoje.year());
-    }
-}
-
-QString dataRegional(const QString& texto) {
-    const auto data = Regional().TextoParaData(texto);
-    return data ? Regional().DataParaTexto(*data) : QString();
-}
-
 QString formataNumeroDoCampo(const QString& texto, const QString& figura, bool tiraSeparador,
                              bool Filtrando) {
     const bool sinal = Filtrando && texto.contains('-');
@@ -357,36 +321,9 @@ void AlgarismoFoco(TextBox& objTXT, bool Filtrando) {
 // ---- Display formats ----
 
 void DataFmt(TextBox& objTXT, bool Filtrando) {
-    const QString texto = objTXT.text();
-    if (texto.trimmed().isEmpty()) return;
-    if (Filtrando && texto == QStringLiteral("-")) return escreveFmt(objTXT, texto);
-
-    QStringList partes = texto.split('/');
-    if (partes.size() == 3 && !partes.at(2).isEmpty())
-        return escreveFmt(objTXT, dataRegional(texto));
-
-    const QList<Parte> ordem = ordemDaData();
-    if (!texto.contains('/')) {
-        // Digits typed straight through are cut by the order of the parts.
-        const qsizetype primeiro = ordem.at(0) == Parte::Ano4 ? 4 : 2;
-        QString s = texto.left(primeiro) + '/';
-        const QString resto = texto.mid(primeiro);
-        if (!resto.isEmpty()) {
-            const qsizetype segundo = ordem.at(1) == Parte::Ano4 ? 4 : 2;
-            s += resto.left(segundo) + '/' + resto.mid(segundo);
-        }
-        partes = s.split('/');
-    }
-
-    QString s;
-    if (partes.size() == 3) {
-        s = partes.at(0) + '/' + partes.at(1) + '/' +
-            (partes.at(2).isEmpty() ? completa(ordem.at(2)) : partes.at(2));
-    } else if (partes.size() == 2) {
-        s = partes.at(0) + '/' + (partes.at(1).isEmpty() ? completa(ordem.at(1)) : partes.at(1)) +
-            '/' + completa(ordem.at(2));
-    }
-    escreveFmt(objTXT, dataRegional(s));
+    const auto data = regional::CompletaData(objTXT.text(), Filtrando, DataAtual());
+    if (!data) return;
+    escreveFmt(objTXT, data->isValid() ? Regional().DataParaTexto(data->date()) : QString());
 }
 
 void InteiroFmt(TextBox& objTXT, const QString& Mascara, int, bool Filtrando) {

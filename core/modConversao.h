@@ -9,14 +9,17 @@
 #include <QString>
 #include <QVariant>
 
+#include "regional/Conversao.h"
+
 namespace core {
 
 struct PerfilRotinas;
 
-// 0 for a null; numbers as they are (true is -1); a date its serial day count (1899-12-30 is 0, the
-// time a fraction); a text read by the regional rules ("1.234,56" -> 1234.56), else its leading
-// number read with "." as the decimal point and blanks ignored ("12abc" -> 12, "abc" -> 0).
-double ParaDbl(const QVariant& Variante);
+// ParaDbl, FormataNumero and FormataData are the shared layer's (regional/Conversao.h).
+using regional::FormataData;
+using regional::FormataNumero;
+using regional::ParaDbl;
+
 // The value as text, without the blanks around it: numbers with the regional decimal separator,
 // dates in the short-date format; "" for a null or a value without a text form.
 QString ParaStr(const QVariant& Variante);
@@ -53,20 +56,5 @@ qint16 Menor(qint16 Nro1, qint16 Nro2);
 // A value written with a picture: numbers (and texts that read as numbers) by FormataNumero,
 // dates (and texts that read as dates) by FormataData; "" for a null or anything else.
 QString FormataValor(const QVariant& expr, const QString& Formato);
-
-// Picture formatter shared by the conversions, the field families and the document helpers.
-//
-// Numbers: "0" a digit always written, "#" a digit written only when significant, "," in the
-// integer part turns on thousands grouping (regional grouping separator), the first "." is the
-// regional decimal separator followed by as many decimals as placeholders after it (halves
-// rounded away from zero; trailing zeros at "#" dropped). Integer digits beyond the picture's
-// placeholders go to the leftmost one. Any other character is written as it stands among the
-// digits (1230 with "00:00" -> "12:30"). A negative value gets a leading "-" unless all its
-// written digits are zero. An empty picture writes the plain regional form.
-QString FormataNumero(double Valor, const QString& Mascara);
-// Dates: "yyyy", "yy", "mm"/"m" (month), "dd"/"d", "hh", "nn", "ss", in any letter case; any
-// other character as it stands; "Short Date" is the regional short date. "" for an invalid date.
-QString FormataData(const QDateTime& Valor, const QString& Mascara);
-QString FormataData(const QDate& Valor, const QString& Mascara);
 
 }  // namespace core

@@ -71,18 +71,22 @@ QString ExtensoCentena(int Valor, int Indice) {
 
 QString Extenso(const QVariant& Valor) {
     if (Valor.isNull()) return {};
-    const double valor = ParaDbl(Valor);
-    // A cheque must never carry words for another amount than its own.
-    if (!std::isfinite(valor) || valor < 0) return {};
-
-    double parteInteira = std::floor(valor);
-    qint64 centavos = std::llround((valor - parteInteira) * 100.0);
-    if (centavos >= 100) {
-        parteInteira += 1;
-        centavos -= 100;
+    // Rounded to the cent once, by the same routine the figures' picture "0.00" uses, so that
+    // a cheque's words and figures always name the same amount.
+    regional::Arredondado centavosArredondados;
+    if (Valor.typeId() == qMetaTypeId<regional::Currency>()) {
+        centavosArredondados = regional::ArredondaDecimal(Valor.value<regional::Currency>(), 2);
+    } else {
+        const double valor = ParaDbl(Valor);
+        if (!std::isfinite(valor)) return {};
+        centavosArredondados = regional::ArredondaDecimal(valor, 2);
     }
-    if (parteInteira >= static_cast<double>(LimiteExtenso)) return {};
-    const qint64 inteiro = static_cast<qint64>(parteInteira);
+    // A cheque must never carry words for another amount than its own.
+    if (centavosArredondados.negativo && !centavosArredondados.zero()) return {};
+    if (centavosArredondados.inteiro.size() > 15) return {};
+    const qint64 inteiro = centavosArredondados.inteiro.toLongLong();
+    const qint64 centavos = centavosArredondados.fracao.toLongLong();
+    if (inteiro >= LimiteExtenso) return {};
 
     QString texto;
     qint64 divisor = 1'000'000'000'000;

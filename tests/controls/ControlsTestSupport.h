@@ -4,18 +4,23 @@
 #include <QTest>
 #include <QWidget>
 
+#include "regional/Regional.h"
 #include "support/FormDriver.h"
 
 namespace controlstest {
 
-// Puts a locale in force as the workstation's while it lives.
+// Puts a locale in force as the workstation's while it lives: Qt's default and the regional
+// settings the conversions read.
 class LocalidadeForcada {
 public:
-    explicit LocalidadeForcada(const QLocale& localidade) { QLocale::setDefault(localidade); }
+    explicit LocalidadeForcada(const QLocale& localidade) : regional_(localidade) {
+        QLocale::setDefault(localidade);
+    }
     ~LocalidadeForcada() { QLocale::setDefault(anterior_); }
 
 private:
     QLocale anterior_;
+    regional::RegionalForcado regional_;
 };
 
 // Types key by key: "\b" is Backspace, "\r" Enter; any other character is typed as it is.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLocale>
 
 #include "core/modRegional.h"
+#include "core/modConversao.h"
 #include "core/modTexto.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBox.h"
@@ -77,6 +80,44 @@ TEST(Extenso, ReadsTypedAmountsByTheRegionalRules) {
     core::RegionalForcado brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_EQ(core::Extenso(QStringLiteral("1.234,56")),
               "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS");
+}
+
+// A cheque's words and figures come from one rounding: an amount with a half in its third
+// decimal is written rounded up in both, whether it comes as a double or as a currency.
+TEST(Extenso, WordsAndFiguresNameTheSameAmount) {
+    core::RegionalForcado brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    struct Caso {
+        double valor;
+        const char* figuras;
+        const char* extenso;
+    };
+    const Caso casos[] = {
+        {1.005, "1,01", "UM REAL E UM CENTAVO"},
+        {2.675, "2,68", "DOIS REAIS E SESSENTA E OITO CENTAVOS"},
+        {0.005, "0,01", "UM CENTAVO"},
+        {0.015, "0,02", "DOIS CENTAVOS"},
+        {1.115, "1,12", "UM REAL E DOZE CENTAVOS"},
+        {10.045, "10,05", "DEZ REAIS E CINCO CENTAVOS"},
+        {999.995, "1000,00", "UM MIL REAIS"},
+        {1234.565, "1234,57", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE "
+                              "CENTAVOS"},
+        {1000000.005, "1000000,01", "UM MILHÃO DE REAIS E UM CENTAVO"},
+        {0.0049, "0,00", ""},
+    };
+    for (const Caso& c : casos) {
+        const auto moeda = regional::Currency::fromDouble(c.valor);
+        ASSERT_TRUE(moeda);
+        EXPECT_EQ(core::FormataNumero(c.valor, QStringLiteral("0.00")), c.figuras) << c.valor;
+        EXPECT_EQ(core::FormataNumero(*moeda, QStringLiteral("0.00")), c.figuras) << c.valor;
+        EXPECT_EQ(core::Extenso(c.valor), QString::fromUtf8(c.extenso)) << c.valor;
+        EXPECT_EQ(core::Extenso(QVariant::fromValue(*moeda)), QString::fromUtf8(c.extenso))
+            << c.valor;
+    }
+    // The largest amount the currency holds is still written.
+    EXPECT_TRUE(core::Extenso(QVariant::fromValue(regional::Currency::fromRaw(
+                                  std::numeric_limits<qint64>::max())))
+                    .startsWith(QStringLiteral("NOVECENTOS E VINTE E DOIS TRILHÕES")));
+    EXPECT_EQ(core::Extenso(QVariant::fromValue(regional::Currency::fromRaw(-50))), "");
 }
 
 TEST(ExtensoCentena, WritesOneGroupWithItsNameAndJoiner) {

@@ -1,10 +1,11 @@
-#include "core/modRegional.h"
+#include "regional/Regional.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTime>
 #include <cmath>
 
-namespace core {
+namespace regional {
 
 namespace {
 
@@ -74,7 +75,7 @@ ConfiguracaoRegional::ConfiguracaoRegional(const QLocale& localidade)
     formatoData_ = formatoComBarras(localidade_.dateFormat(QLocale::ShortFormat));
 }
 
-std::optional<double> ConfiguracaoRegional::TextoParaNumero(const QString& texto) const {
+std::optional<QString> ConfiguracaoRegional::TextoParaNumeroC(const QString& texto) const {
     const QString t = texto.trimmed();
     const bool milharEspaco = espacoDeMilhar(milhar_);
     QString c;  // the number rewritten in the C form
@@ -113,8 +114,14 @@ std::optional<double> ConfiguracaoRegional::TextoParaNumero(const QString& texto
         if (i == inicio) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
+    return c;
+}
+
+std::optional<double> ConfiguracaoRegional::TextoParaNumero(const QString& texto) const {
+    const auto c = TextoParaNumeroC(texto);
+    if (!c) return std::nullopt;
     bool ok = false;
-    const double valor = c.toDouble(&ok);
+    const double valor = c->toDouble(&ok);
     if (!ok || !std::isfinite(valor)) return std::nullopt;
     return valor;
 }
@@ -129,43 +136,58 @@ QString ConfiguracaoRegional::NumeroParaTexto(double valor) const {
     return texto;
 }
 
-std::optional<QDate> ConfiguracaoRegional::TextoParaData(const QString& texto) const {
+std::optional<QDateTime> ConfiguracaoRegional::TextoParaDataHora(const QString& texto) const {
     QString t = texto.trimmed();
     if (t.isEmpty()) return std::nullopt;
 
     static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?$"));
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
+    static const QRegularExpression comHora(
+        QStringLiteral("^(\\S+)\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    int dia = 0, mes = 0, ano = 0;
+    QStringList hora;  // hours, minutes and seconds as typed, when a time follows the date
     const QRegularExpressionMatch m = iso.match(t);
     if (m.hasMatch()) {
-        const QDate data(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (data.isValid()) return data;
-        return std::nullopt;
-    }
-
-    // A time after the date is accepted and left out.
-    static const QRegularExpression hora(QStringLiteral("^(\\S+)\\s+\\d{1,2}:\\d{2}(?::\\d{2})?$"));
-    const QRegularExpressionMatch mh = hora.match(t);
-    if (mh.hasMatch()) t = mh.captured(1);
-
-    const QStringList partes = t.split('/');
-    if (partes.size() != 3) return std::nullopt;
-    int dia = 0, mes = 0, ano = 0;
-    const QStringList ordem = formatoData_.split('/');
-    for (int p = 0; p < 3; ++p) {
-        const QString parte = partes.at(p).trimmed();
-        if (!soDigitos(parte)) return std::nullopt;
-        const QChar tipo = ordem.at(p).at(0);
-        if (tipo == 'y') {
-            if (parte.size() > 4) return std::nullopt;
-            ano = anoCompleto(parte.toInt());
-        } else {
-            if (parte.size() > 2) return std::nullopt;
-            (tipo == 'd' ? dia : mes) = parte.toInt();
+        ano = m.captured(1).toInt();
+        mes = m.captured(2).toInt();
+        dia = m.captured(3).toInt();
+        if (m.hasCaptured(4)) hora = QStringList{m.captured(4), m.captured(5), m.captured(6)};
+    } else {
+        const QRegularExpressionMatch mh = comHora.match(t);
+        if (mh.hasMatch()) {
+            t = mh.captured(1);
+            hora = QStringList{mh.captured(2), mh.captured(3), mh.captured(4)};
+        }
+        const QStringList partes = t.split('/');
+        if (partes.size() != 3) return std::nullopt;
+        const QStringList ordem = formatoData_.split('/');
+        for (int p = 0; p < 3; ++p) {
+            const QString parte = partes.at(p).trimmed();
+            if (!soDigitos(parte)) return std::nullopt;
+            const QChar tipo = ordem.at(p).at(0);
+            if (tipo == 'y') {
+                if (parte.size() > 4) return std::nullopt;
+                ano = anoCompleto(parte.toInt());
+            } else {
+                if (parte.size() > 2) return std::nullopt;
+                (tipo == 'd' ? dia : mes) = parte.toInt();
+            }
         }
     }
     const QDate data(ano, mes, dia);
     if (!data.isValid() || ano < 1 || ano > 9999) return std::nullopt;
-    return data;
+    QTime tempo(0, 0);
+    if (!hora.isEmpty()) {
+        tempo = QTime(hora.at(0).toInt(), hora.at(1).toInt(), hora.at(2).toInt());
+        if (!tempo.isValid()) return std::nullopt;  // "25:00" is no time of day
+    }
+    return QDateTime(data, tempo);
+}
+
+std::optional<QDate> ConfiguracaoRegional::TextoParaData(const QString& texto) const {
+    const auto dataHora = TextoParaDataHora(texto);
+    if (!dataHora) return std::nullopt;
+    return dataHora->date();
 }
 
 QString ConfiguracaoRegional::DataParaTexto(const QDate& data) const {
@@ -186,4 +208,4 @@ RegionalForcado::RegionalForcado(const QLocale& localidade) : anterior_(forcado(
 
 RegionalForcado::~RegionalForcado() { forcado() = anterior_; }
 
-}  // namespace core
+}  // namespace regional
