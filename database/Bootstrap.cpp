@@ -8,6 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
+#include "platform/db/TransactionScope.h"
 
 namespace database {
 
@@ -126,12 +127,12 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
                   parsed[i].last().version > versions.value(scripts[i].name.toLower());
     if (!missing) return true;
 
-    if (!con.beginTrans()) {
+    platform::db::TransactionScope transaction(con);
+    if (!transaction.active()) {
         if (error) *error = lastError(con);
         return false;
     }
-    auto fail = [&](const QString& why) {
-        con.rollbackTrans();
+    auto fail = [&](const QString& why) {  // the scope rolls back on the way out
         if (error) *error = why;
         return false;
     };
@@ -171,12 +172,7 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
             if (!ok) return fail(lastError(con));
         }
     }
-    if (!con.commitTrans()) {
-        const QString why = lastError(con);
-        con.rollbackTrans();
-        if (error) *error = why;
-        return false;
-    }
+    if (!transaction.commit()) return fail(lastError(con));
     return true;
 }
 

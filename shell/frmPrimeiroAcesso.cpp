@@ -8,6 +8,7 @@
 #include "core/modTexto.h"
 #include "core/modValidacao.h"
 #include "platform/db/Resultset.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/frmLogin.h"
@@ -90,18 +91,20 @@ bool frmPrimeiroAcesso::CriaAdministrador(const QString& login, const QString& n
     platform::ui::HourglassGuard ampulheta;
     const QString hash = GeraHashSenha(senha);
     auto& con = core::objCon();
-    auto falha = [&] {
-        const QString erro = core::PegaErro();
-        con.rollbackTrans();
-        core::Msg().Mensagem(erro, MsgIcon::Exclamation);
-        return false;
-    };
     if (hash.isEmpty()) {
         core::Msg().Mensagem(QStringLiteral("Não foi possível proteger a senha."),
                              MsgIcon::Exclamation);
         return false;
     }
-    if (!con.beginTrans()) return falha();
+    platform::db::TransactionScope transacao(con);
+    // Undone before the message, so that no transaction waits on the operator.
+    auto falha = [&] {
+        const QString erro = core::PegaErro();
+        transacao.rollback();
+        core::Msg().Mensagem(erro, MsgIcon::Exclamation);
+        return false;
+    };
+    if (!transacao.active()) return falha();
     // Another workstation may have created the first user meanwhile.
     bool vazio = false;
     {
@@ -110,7 +113,7 @@ bool frmPrimeiroAcesso::CriaAdministrador(const QString& login, const QString& n
         vazio = !rs->isEof() && rs->value(0).toLongLong() == 0;
     }
     if (!vazio) {
-        con.rollbackTrans();
+        transacao.rollback();
         core::Msg().Mensagem(QStringLiteral("Já existe um usuário cadastrado."),
                              MsgIcon::Exclamation);
         return false;
@@ -141,7 +144,7 @@ bool frmPrimeiroAcesso::CriaAdministrador(const QString& login, const QString& n
             QStringLiteral("INSERT INTO GrupoxUsuario (CodGrupo, CodUsuario, DataValidade) "
                            "VALUES (?, ?, ?)"),
             {CodGrupoAdministradores, codigo, validade}) ||
-        !con.commitTrans())
+        !transacao.commit())
         return falha();
     criado_ = codigo;
     return true;
