@@ -17,7 +17,7 @@
 #include "database/Bootstrap.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/TextBox.h"
-#include "shell/modSenha.h"
+#include "core/modSenha.h"
 
 namespace nelmara {
 
@@ -322,9 +322,9 @@ void Conexao::m_Login_LogOn(QString& Usuario, QString& Password) {
     QString mensagem;
     if (rs->isEof()) {
         mensagem = QStringLiteral("Usuário inexistente.") + tentativasRestantes(tentativas_);
-    } else if (shell::ConfereSenha(Password.trimmed().toUpper(),
+    } else if (core::ConfereSenha(Password.trimmed().toUpper(),
                                    rs->value(QStringLiteral("Senha"))) ==
-               shell::ConferenciaSenha::Errada) {
+               core::ConferenciaSenha::Errada) {
         mensagem = QStringLiteral("Senha errada.") + tentativasRestantes(tentativas_);
     } else {
         idUsuario_ = rs->value(QStringLiteral("CodUsuario")).toInt();

@@ -13,7 +13,7 @@
 #include "core/modValidacao.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
-#include "shell/modSenha.h"
+#include "core/modSenha.h"
 
 namespace nelmara {
 
@@ -234,7 +234,7 @@ QString Funcoes::AlinD(double N, qint16 T, qint16 d) { return core::AlinD(N, T, 
 QString Funcoes::AlinE(const QString& s, qint16 T) { return core::AlinE(s, T); }
 QString Funcoes::KeyTree(qint32 ID) { return core::KeyTree(ID); }
 QString Funcoes::LimpaZero(const QString& sBuffer) { return core::LimpaZero(sBuffer); }
-QString Funcoes::Encriptacao(const QString& Senha) { return shell::Encriptacao(Senha); }
+QString Funcoes::Encriptacao(const QString& Senha) { return core::Encriptacao(Senha); }
 qint32 Funcoes::VerIdade(const QString& DataNascimento) {
     return nelmara::VerIdade(DataNascimento);
 }

@@ -26,7 +26,7 @@ QByteArray caracteresAleatorios(const QByteArray& alfabeto, int quantos) {
 
 qint16 LerCFG(const QString& NomeArqCFG, QString& Chave1, QString& Chave2, QString& Chave3,
               QString& Chave4, QString& Chave5) {
-    return nelmara::cfg::LeRegistrosCFG(NomeArqCFG, {&Chave1, &Chave2, &Chave3, &Chave4, &Chave5})
+    return core::cfg::LeRegistrosCFG(NomeArqCFG, {&Chave1, &Chave2, &Chave3, &Chave4, &Chave5})
                ? -1
                : 0;
 }

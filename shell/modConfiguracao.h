@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "base/modCFGBase.h"
+#include "core/modCFG.h"
 
 namespace shell {
 
@@ -31,18 +31,18 @@ qint16 LerCFG(const QString& NomeArqCFG, QString& Chave1, QString& Chave2, QStri
               QString& Chave4, QString& Chave5);
 qint16 LerCFG(const QString& NomeArqCFG, ConfiguracaoCFG& cfg);
 
-// The codec's routines, one implementation with the base library's reader (base/modCFGBase.h).
-using nelmara::cfg::BaseDecimal;
-using nelmara::cfg::CodificaCampo;
-using nelmara::cfg::ConverteChaveValida;
-using nelmara::cfg::DeCodeSetUp;
-using nelmara::cfg::DecodificaCampo;
-using nelmara::cfg::GeraControleCFG;
-using nelmara::cfg::GeraListaSetUp;
-using nelmara::cfg::LeArq;
-using nelmara::cfg::ListaTextoSetUp;
-using nelmara::cfg::MontaLinhaCFG;
-using nelmara::cfg::SomaControleCFG;
+// The codec's routines, one implementation with the base library's reader (core/modCFG.h).
+using core::cfg::BaseDecimal;
+using core::cfg::CodificaCampo;
+using core::cfg::ConverteChaveValida;
+using core::cfg::DeCodeSetUp;
+using core::cfg::DecodificaCampo;
+using core::cfg::GeraControleCFG;
+using core::cfg::GeraListaSetUp;
+using core::cfg::LeArq;
+using core::cfg::ListaTextoSetUp;
+using core::cfg::MontaLinhaCFG;
+using core::cfg::SomaControleCFG;
 
 // Writes the file with the five values, readable and writable by its owner only. Fails (with
 // the reason in erro) when a value cannot be written or the file cannot be created.

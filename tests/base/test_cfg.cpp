@@ -90,6 +90,10 @@ TEST(CodecCFG, OffsetComesFromTheKeyOrFromTheLength) {
     EXPECT_EQ(BaseDecimal("6566"), "77");
     EXPECT_EQ(BaseDecimal("100"), "01");
     EXPECT_EQ(BaseDecimal("99"), "99");
+    // The largest key that fits 64 bits folds; one digit more is refused, not wrapped round.
+    EXPECT_EQ(BaseDecimal("9223372036854775807"), "88");
+    EXPECT_EQ(BaseDecimal("9223372036854775808"), "");
+    EXPECT_EQ(BaseDecimal(QString(40, '9')), "");
 }
 
 TEST(CodecCFG, TextsThatDoNotFitAFieldAreRefused) {

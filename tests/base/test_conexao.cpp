@@ -15,7 +15,7 @@
 #include "controls/modGlobal.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/TextBox.h"
-#include "shell/modSenha.h"
+#include "core/modSenha.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 
@@ -315,7 +315,7 @@ TEST_F(ConexaoTest, EmployeeLookUpsGiveMinusOneWhenThereIsNothing) {
 TEST_F(ConexaoTest, RightPasswordLogsOnWithTheTextsAsTyped) {
     conecta();
     conexao.setIDSistema(Sistema);
-    criaUsuario(7, "Maria", shell::GeraHashSenha("ABC123"));
+    criaUsuario(7, "Maria", core::GeraHashSenha("ABC123"));
     EXPECT_FALSE(logOn([](nelmara::frmConexao& login) { entra(login, "  maria ", "abc123"); }));
     ASSERT_EQ(logons.size(), 1);
     EXPECT_EQ(logons[0], (QStringList{"  maria ", "abc123"}));
@@ -330,7 +330,7 @@ TEST_F(ConexaoTest, RightPasswordLogsOnWithTheTextsAsTyped) {
 TEST_F(ConexaoTest, PasswordStoredAsTheOldScrambleStillLogsOn) {
     conecta();
     conexao.setIDSistema(Sistema);
-    criaUsuario(7, "joao", shell::Encriptacao("XYZ789"));
+    criaUsuario(7, "joao", core::Encriptacao("XYZ789"));
     logOn([](nelmara::frmConexao& login) { entra(login, "joao", "xyz789"); });
     EXPECT_EQ(logons.size(), 1);
 }
@@ -338,7 +338,7 @@ TEST_F(ConexaoTest, PasswordStoredAsTheOldScrambleStillLogsOn) {
 TEST_F(ConexaoTest, ThreeFailedAttemptsCloseWithCancela) {
     conecta();
     conexao.setIDSistema(Sistema);
-    criaUsuario(7, "maria", shell::GeraHashSenha("ABC123"));
+    criaUsuario(7, "maria", core::GeraHashSenha("ABC123"));
     logOn([this](nelmara::frmConexao& login) {
         esperaMensagem("Usuário inexistente. (mais 2 tentativas)");
         entra(login, "mario", "abc123");
@@ -360,7 +360,7 @@ TEST_F(ConexaoTest, ThreeFailedAttemptsCloseWithCancela) {
 TEST_F(ConexaoTest, SuccessAfterFailuresStartsTheCountAgain) {
     conecta();
     conexao.setIDSistema(Sistema);
-    criaUsuario(7, "maria", shell::GeraHashSenha("ABC123"));
+    criaUsuario(7, "maria", core::GeraHashSenha("ABC123"));
     logOn([this](nelmara::frmConexao& login) {
         esperaMensagem("Senha errada. (mais 2 tentativas)");
         entra(login, "maria", "errada");
@@ -388,7 +388,7 @@ TEST_F(ConexaoTest, UserBelowReadLevelForTheSystemIsRefused) {
     const std::tuple<int, QString, int, bool> casos[] = {
         {7, "semgrupo", 0, false}, {8, "negado", 2, false}, {9, "leitor", 3, true}};
     for (const auto& [cod, nome, grupo, aceito] : casos) {
-        criaUsuario(cod, nome, shell::GeraHashSenha("ABC123"), grupo);
+        criaUsuario(cod, nome, core::GeraHashSenha("ABC123"), grupo);
         logons.clear();
         cancelas = 0;
         logOn([&, nome = nome, aceito = aceito](nelmara::frmConexao& login) {
@@ -418,7 +418,7 @@ TEST_F(ConexaoTest, EscapeGivesUpOnce) {
 TEST_F(ConexaoTest, EnterMovesOnWithoutLoggingOn) {
     conecta();
     conexao.setIDSistema(Sistema);
-    criaUsuario(7, "maria", shell::GeraHashSenha("ABC123"));
+    criaUsuario(7, "maria", core::GeraHashSenha("ABC123"));
     logOn([this](nelmara::frmConexao& login) {
         testsupport::type(*login.FieldBox1->TField(), "maria");
         QTest::keyClick(login.FieldBox1->TField(), Qt::Key_Return);

@@ -1,4 +1,4 @@
-#include "shell/modSenha.h"
+#include "core/modSenha.h"
 
 #include <sodium.h>
 
@@ -7,7 +7,7 @@
 #include "core/modConexao.h"
 #include "platform/ui/Dialogs.h"
 
-namespace shell {
+namespace core {
 
 namespace {
 
@@ -84,18 +84,18 @@ ConferenciaSenha ConfereSenha(const QString& Digitada, const QVariant& Guardada)
 int GravaSenhaUsuario(qint32 CodUsuario, const QString& Senha) {
     const QString hash = GeraHashSenha(Senha);
     if (hash.isEmpty()) {
-        core::Msg().Mensagem(QStringLiteral("Não foi possível proteger a senha."),
+        Msg().Mensagem(QStringLiteral("Não foi possível proteger a senha."),
                              platform::ui::MsgIcon::Exclamation);
         return -1;
     }
     qint64 linhas = 0;
-    auto& con = core::objCon();
+    auto& con = objCon();
     if (!con.execute(QStringLiteral("UPDATE Usuario SET Senha = ? WHERE CodUsuario = ?"),
                      {hash, CodUsuario}, &linhas)) {
-        core::Msg().Mensagem(core::PegaErro(), platform::ui::MsgIcon::Exclamation);
+        Msg().Mensagem(PegaErro(), platform::ui::MsgIcon::Exclamation);
         return -1;
     }
     return int(linhas);
 }
 
-}  // namespace shell
+}  // namespace core
