@@ -13,6 +13,7 @@
 #include "forms/pattern/frmCADBanco.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 using namespace platform::db;
@@ -27,7 +28,7 @@ struct Database {
     Database() {
         QString erro;
         database::openDatabase(con, dir.filePath("bench.db"), &erro);
-        con.beginTrans();
+        TransactionScope transacao(con);
         con.execute(
             QStringLiteral(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -41,7 +42,7 @@ struct Database {
         con.execute("INSERT INTO ContaContabil VALUES (101, '1.1.01', 'Caixa')");
         con.execute("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (1, 'a', 'A')");
         con.execute("INSERT INTO GrupoxUsuario VALUES (1, 1, '2099-12-31')");
-        con.commitTrans();
+        transacao.commit();
         core::objCon() = con;
         core::IDUsuario = 1;
         core::LoadDireitos(1, 30);

@@ -13,6 +13,7 @@
 #include "RatioReporter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
+#include "platform/db/TransactionScope.h"
 
 using namespace platform::db;
 
@@ -43,13 +44,13 @@ struct Database {
         Connection con;
         con.open(path);  // registers the collation the table is declared with
         con.execute(kCreate);
-        con.beginTrans();
+        TransactionScope transacao(con);
         con.execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
             "INSERT INTO Grande SELECT i, 'Cooperado ' || i, i * 1.25, '2026-01-01', 'A' FROM n");
         con.execute(kCreateText);
         con.execute("INSERT INTO Nomes SELECT Nome, Id FROM Grande");
-        con.commitTrans();
+        transacao.commit();
     }
 };
 
@@ -109,7 +110,7 @@ void KeysetUpdates(benchmark::State& state) {
         state.PauseTiming();
         checkpoint(raw);
         state.ResumeTiming();
-        con.beginTrans();
+        TransactionScope transacao(con);
         auto rs = con.openResultset("SELECT * FROM Grande WHERE Id <= 100000", CursorType::Keyset,
                                     LockType::OptimisticValues);
         for (int i = 0; i < kUpdates && !rs->isEof(); ++i) {
@@ -118,7 +119,7 @@ void KeysetUpdates(benchmark::State& state) {
             if (!rs->update()) state.SkipWithError("update failed");
             rs->moveNext();
         }
-        con.commitTrans();
+        transacao.commit();
     }
     state.SetItemsProcessed(state.iterations() * kUpdates);
     sqlite3_close(raw);

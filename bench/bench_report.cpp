@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/report/Report.h"
 
 using namespace platform::report;
@@ -22,12 +23,12 @@ struct Fixture {
         con.execute(
             "CREATE TABLE CADCooperado (Codigo INTEGER PRIMARY KEY, Nome TEXT, "
             "Placa TEXT, Admissao DATE, Saldo REAL)");
-        con.beginTrans();
+        platform::db::TransactionScope transacao(con);
         con.execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
             "INSERT INTO CADCooperado SELECT i, 'Cooperado ' || i, 'ABC-' || (1000 + i), "
             "'2026-01-01', i * 1.25 FROM n");
-        con.commitTrans();
+        transacao.commit();
     }
 };
 
