@@ -12,9 +12,10 @@ class TextBox;
 namespace core {
 
 // The amount in words as cheques write it, in capitals: "UM REAL", "UM MIL REAIS",
-// "UM MILHÃO DE REAIS", "CINQUENTA CENTAVOS". Amounts are rounded to the cent. Gives "" for an
-// amount below one cent, and also for what cannot be written truthfully: a null, a negative
-// amount, or one of a thousand trillion or more.
+// "UM MILHÃO DE REAIS", "CINQUENTA CENTAVOS". Amounts (a number, a text or a currency) are
+// rounded to the cent exactly as their figures are (1,005 is "UM REAL E UM CENTAVO"). Gives ""
+// for an amount below one cent, and also for what cannot be written truthfully: a null, a
+// negative amount, or one of a thousand trillion or more.
 QString Extenso(const QVariant& Valor);
 
 // The words of one group of three digits (0 to 999) with its group name and joiner. Indice is
