@@ -2,12 +2,14 @@
 
 #include <QHash>
 #include <QMutex>
+#include <optional>
 
 #include "platform/db/ConnectionData.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Resultset.h"
 #include "platform/db/ResultsetFactory.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/TransactionScope.h"
 
 namespace platform::db {
 
@@ -158,8 +160,10 @@ static bool atomically(Connection& con, ConnectionData& d, Work work) {
     const QString savepoint = QStringLiteral("sp%1").arg(++d.savepointCounter);
     QString error;
     int code = 0;
+    std::optional<TransactionScope> transaction;  // rolls back whatever it does not commit
     if (own) {
-        if (!con.beginTrans()) return false;
+        transaction.emplace(con);
+        if (!transaction->active()) return false;
     } else if (!d.backend->exec(QStringLiteral("SAVEPOINT ") + savepoint, &error, &code)) {
         d.addBackendError(error, code);
         return false;
@@ -171,7 +175,7 @@ static bool atomically(Connection& con, ConnectionData& d, Work work) {
         d.addError(kErrGeneral, QString::fromUtf8(e.what()));
     }
     if (!d.isOpen()) return false;
-    if (own) return ok ? con.commitTrans() : (con.rollbackTrans(), false);
+    if (own) return ok && transaction->commit();
     if (!ok) d.backend->exec(QStringLiteral("ROLLBACK TO ") + savepoint, nullptr, nullptr);
     d.backend->exec(QStringLiteral("RELEASE ") + savepoint, nullptr, nullptr);
     return ok;

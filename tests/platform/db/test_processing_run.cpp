@@ -157,3 +157,20 @@ TEST_F(RunTest, CompletedRunWritesEverythingInOneTransaction) {
     EXPECT_EQ(rows(), antes + ";201=301.5;202=303;203=304.5");
     EXPECT_EQ(con.transactionDepth(), 0);
 }
+
+// A commit the database refuses (a deferred check fails) must not leave the transaction open
+// with the rows in it.
+TEST_F(RunTest, RefusedCommitLeavesNothingOpen) {
+    exec("PRAGMA foreign_keys = ON");
+    exec("CREATE TABLE Filho (Id INTEGER PRIMARY KEY, LoteId INTEGER REFERENCES Lote(Id) "
+         "DEFERRABLE INITIALLY DEFERRED)");
+    {
+        TransactionScope t(con);
+        exec("INSERT INTO Filho VALUES (1, 999)");
+        EXPECT_FALSE(t.commit());
+    }
+    EXPECT_EQ(con.transactionDepth(), 0);
+    auto rs = con.openResultset("SELECT count(*) FROM Filho");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), 0);
+}
