@@ -19,6 +19,7 @@
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
 #include "platform/db/SqlLiterals.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/MousePointer.h"
 
 namespace forms {
@@ -498,7 +499,9 @@ bool FormularioPadrao::ExcluiLinha() {
     QVariantList chave;
     for (int f : def_.CamposChave) chave << rs.value(def_.Campos[f].Coluna);
     db::Connection& con = core::objCon();
-    if (!con.beginTrans()) return false;
+    // Nothing of a delete that fails stays done, the rows that belong to it included.
+    db::TransactionScope transacao(con);
+    if (!transacao.active()) return false;
     bool ok = true;
     for (const Dependente& d : def_.Dependentes) {
         QStringList condicoes;
@@ -508,9 +511,7 @@ bool FormularioPadrao::ExcluiLinha() {
                          chave.mid(0, d.Colunas.size()));
         if (!ok) break;
     }
-    ok = ok && rs.deleteRow() && con.commitTrans();
-    // Nothing of a delete that failed stays done, the rows that belong to it included.
-    if (!ok) con.rollbackTrans();
+    ok = ok && rs.deleteRow() && transacao.commit();
     return ok;
 }
 
