@@ -14,10 +14,10 @@
 #include "core/modChaves.h"
 #include "core/modConexao.h"
 #include "core/modConversao.h"
+#include "core/modSenha.h"
 #include "database/Bootstrap.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/TextBox.h"
-#include "core/modSenha.h"
 
 namespace nelmara {
 
@@ -323,7 +323,7 @@ void Conexao::m_Login_LogOn(QString& Usuario, QString& Password) {
     if (rs->isEof()) {
         mensagem = QStringLiteral("Usuário inexistente.") + tentativasRestantes(tentativas_);
     } else if (core::ConfereSenha(Password.trimmed().toUpper(),
-                                   rs->value(QStringLiteral("Senha"))) ==
+                                  rs->value(QStringLiteral("Senha"))) ==
                core::ConferenciaSenha::Errada) {
         mensagem = QStringLiteral("Senha errada.") + tentativasRestantes(tentativas_);
     } else {

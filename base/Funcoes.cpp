@@ -9,11 +9,11 @@
 #include "core/modConversao.h"
 #include "core/modIni.h"
 #include "core/modLayout.h"
+#include "core/modSenha.h"
 #include "core/modTexto.h"
 #include "core/modValidacao.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
-#include "core/modSenha.h"
 
 namespace nelmara {
 

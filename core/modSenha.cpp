@@ -85,7 +85,7 @@ int GravaSenhaUsuario(qint32 CodUsuario, const QString& Senha) {
     const QString hash = GeraHashSenha(Senha);
     if (hash.isEmpty()) {
         Msg().Mensagem(QStringLiteral("Não foi possível proteger a senha."),
-                             platform::ui::MsgIcon::Exclamation);
+                       platform::ui::MsgIcon::Exclamation);
         return -1;
     }
     qint64 linhas = 0;

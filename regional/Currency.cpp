@@ -14,8 +14,7 @@ namespace {
 [[noreturn]] void estouro() { throw std::overflow_error("Valor monetário fora do limite."); }
 
 qint64 cabe(__int128 v) {
-    if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min())
-        estouro();
+    if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min()) estouro();
     return qint64(v);
 }
 

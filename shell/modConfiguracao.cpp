@@ -26,9 +26,8 @@ QByteArray caracteresAleatorios(const QByteArray& alfabeto, int quantos) {
 
 qint16 LerCFG(const QString& NomeArqCFG, QString& Chave1, QString& Chave2, QString& Chave3,
               QString& Chave4, QString& Chave5) {
-    return core::cfg::LeRegistrosCFG(NomeArqCFG, {&Chave1, &Chave2, &Chave3, &Chave4, &Chave5})
-               ? -1
-               : 0;
+    return core::cfg::LeRegistrosCFG(NomeArqCFG, {&Chave1, &Chave2, &Chave3, &Chave4, &Chave5}) ? -1
+                                                                                                : 0;
 }
 
 qint16 LerCFG(const QString& NomeArqCFG, ConfiguracaoCFG& cfg) {

@@ -13,9 +13,9 @@
 #include "base/modCFGBase.h"
 #include "controls/FieldBox.h"
 #include "controls/modGlobal.h"
+#include "core/modSenha.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/TextBox.h"
-#include "core/modSenha.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 

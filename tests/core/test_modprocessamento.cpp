@@ -36,9 +36,8 @@ protected:
 }  // namespace
 
 TEST_F(ProcessamentoTest, CompletedRunIsKeptWithoutAMessage) {
-    EXPECT_TRUE(core::ExecutaProcessamento("Gerar", [](ProcessingRun& run) {
-        return corpo(run, [](int) { return true; });
-    }));
+    EXPECT_TRUE(core::ExecutaProcessamento(
+        "Gerar", [](ProcessingRun& run) { return corpo(run, [](int) { return true; }); }));
     EXPECT_EQ(linhas(), 10);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <limits>
 
-#include <QLocale>
-
-#include "core/modRegional.h"
 #include "core/modConversao.h"
+#include "core/modRegional.h"
 #include "core/modTexto.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBox.h"
@@ -99,8 +98,9 @@ TEST(Extenso, WordsAndFiguresNameTheSameAmount) {
         {1.115, "1,12", "UM REAL E DOZE CENTAVOS"},
         {10.045, "10,05", "DEZ REAIS E CINCO CENTAVOS"},
         {999.995, "1000,00", "UM MIL REAIS"},
-        {1234.565, "1234,57", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE "
-                              "CENTAVOS"},
+        {1234.565, "1234,57",
+         "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE "
+         "CENTAVOS"},
         {1000000.005, "1000000,01", "UM MILHÃO DE REAIS E UM CENTAVO"},
         {0.0049, "0,00", ""},
     };
@@ -114,8 +114,8 @@ TEST(Extenso, WordsAndFiguresNameTheSameAmount) {
             << c.valor;
     }
     // The largest amount the currency holds is still written.
-    EXPECT_TRUE(core::Extenso(QVariant::fromValue(regional::Currency::fromRaw(
-                                  std::numeric_limits<qint64>::max())))
+    EXPECT_TRUE(core::Extenso(QVariant::fromValue(
+                                  regional::Currency::fromRaw(std::numeric_limits<qint64>::max())))
                     .startsWith(QStringLiteral("NOVECENTOS E VINTE E DOIS TRILHÕES")));
     EXPECT_EQ(core::Extenso(QVariant::fromValue(regional::Currency::fromRaw(-50))), "");
 }

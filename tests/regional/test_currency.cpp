@@ -33,7 +33,7 @@ TEST(Currency, ReadsTextExactlyByTheRegionalRules) {
     const Caso casos[] = {
         {&kBrasil, "1.234,56", 12'345'600},
         {&kBrasil, " -0,5 ", -5'000},
-        {&kBrasil, "1,00005", 10'001},     // a half of the fifth decimal goes away from zero
+        {&kBrasil, "1,00005", 10'001},  // a half of the fifth decimal goes away from zero
         {&kBrasil, "-1,00005", -10'001},
         {&kBrasil, "1,000049999", 10'000},
         {&kBrasil, "922.337.203.685.477,5807", kMax},
@@ -84,10 +84,11 @@ TEST(Currency, RoundsHalvesAwayFromZeroOnce) {
         qint64 esperado;
     };
     const Caso casos[] = {
-        {10'050, 2, 10'100},  {-10'050, 2, -10'100}, {26'750, 2, 26'800}, {10'049, 2, 10'000},
-        {5'000, 0, 10'000},   {-5'000, 0, -10'000},  {4'999, 0, 0},       {12'345, 3, 12'350},
-        {12'345, 4, 12'345},  {15, 2, 0},            {50, 2, 100},        {-50, 2, -100},
-        {kMax, 2, kMax - 7},  {kMin, 2, kMin + 8},
+        {10'050, 2, 10'100}, {-10'050, 2, -10'100}, {26'750, 2, 26'800},
+        {10'049, 2, 10'000}, {5'000, 0, 10'000},    {-5'000, 0, -10'000},
+        {4'999, 0, 0},       {12'345, 3, 12'350},   {12'345, 4, 12'345},
+        {15, 2, 0},          {50, 2, 100},          {-50, 2, -100},
+        {kMax, 2, kMax - 7}, {kMin, 2, kMin + 8},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(raw(c.unidades).rounded(c.casas).raw(), c.esperado)
@@ -103,7 +104,7 @@ TEST(Currency, ArithmeticIsExactAndRefusesToWrap) {
     EXPECT_EQ(raw(10'000) / 3, raw(3'333));
     EXPECT_EQ(raw(20'000) / 3, raw(6'667));
     EXPECT_EQ(raw(-20'000) / 3, raw(-6'667));
-    EXPECT_EQ(raw(5) / 2, raw(3));    // half away from zero
+    EXPECT_EQ(raw(5) / 2, raw(3));  // half away from zero
     EXPECT_EQ(raw(-5) / 2, raw(-3));
     // 1.2345 x 1.5 = 1.85175, rounded once to 1.8518
     EXPECT_EQ(raw(12'345) * raw(15'000), raw(18'518));
@@ -130,10 +131,16 @@ TEST(Currency, DoublesAreReadAsTheirDecimalDigits) {
         std::optional<qint64> unidades;
     };
     const Caso casos[] = {
-        {1.005, 10'050},       {2.675, 26'750},       {0.1 + 0.2, 3'000},
-        {0.00005, 1},          {-0.00005, -1},        {1.00004999, 10'000},
-        {123456789.12345, 1'234'567'891'235},         {-0.0, 0},
-        {9.2e14, 9'200'000'000'000'000'000},          {9.3e14, std::nullopt},
+        {1.005, 10'050},
+        {2.675, 26'750},
+        {0.1 + 0.2, 3'000},
+        {0.00005, 1},
+        {-0.00005, -1},
+        {1.00004999, 10'000},
+        {123456789.12345, 1'234'567'891'235},
+        {-0.0, 0},
+        {9.2e14, 9'200'000'000'000'000'000},
+        {9.3e14, std::nullopt},
         {std::numeric_limits<double>::infinity(), std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
@@ -162,8 +169,14 @@ TEST(Currency, VariantsAndTheDatabaseGiveTheAmountBack) {
     ASSERT_TRUE(con.open(pasta.filePath(QStringLiteral("moeda.db"))));
     ASSERT_TRUE(con.execute(QStringLiteral("CREATE TABLE Valores (Id INTEGER, Valor MONEY)")));
     // The database keeps money in 15 digits: every amount below 100 billion comes back whole.
-    const qint64 amostras[] = {0, 1, -1, 26'750, 12'345'678'901, 999'999'999'999'999,
-                               -999'999'999'999'999, 123'456'789'012'345};
+    const qint64 amostras[] = {0,
+                               1,
+                               -1,
+                               26'750,
+                               12'345'678'901,
+                               999'999'999'999'999,
+                               -999'999'999'999'999,
+                               123'456'789'012'345};
     int id = 0;
     for (qint64 n : amostras)
         ASSERT_TRUE(con.execute(QStringLiteral("INSERT INTO Valores VALUES (?, ?)"),
@@ -189,6 +202,5 @@ TEST(Currency, FiguresOfAnAmountMatchThoseOfItsDouble) {
     EXPECT_EQ(regional::FormataNumero(raw(1), QString()), "0,0001");  // never "1E-04"
     EXPECT_EQ(regional::FormataNumero(raw(kMax), QStringLiteral("#,##0.00")),
               "922.337.203.685.477,58");
-    EXPECT_EQ(regional::FormataNumero(raw(kMin), QStringLiteral("0.00")),
-              "-922337203685477,58");
+    EXPECT_EQ(regional::FormataNumero(raw(kMin), QStringLiteral("0.00")), "-922337203685477,58");
 }

@@ -26,9 +26,7 @@ protected:
         return linhas.join(';');
     }
 
-    bool insert(int id) {
-        return con.execute("INSERT INTO Lote VALUES (?, ?)", {id, id * 1.5});
-    }
+    bool insert(int id) { return con.execute("INSERT INTO Lote VALUES (?, ?)", {id, id * 1.5}); }
 
     QString antes;
 };
@@ -118,7 +116,8 @@ TEST_F(RunTest, StoppedRunLeavesTheDatabaseAsItWas) {
                         run.fail(QStringLiteral("Documento 50 sem conta."));
                         return false;
                     }
-                    if (nome == "excecao") throw std::overflow_error("Valor monetário fora do limite.");
+                    if (nome == "excecao")
+                        throw std::overflow_error("Valor monetário fora do limite.");
                     if (nome == "sql" && !insert(101)) return false;
                 }
                 if (!run.progress(i, 100)) return false;
@@ -162,8 +161,9 @@ TEST_F(RunTest, CompletedRunWritesEverythingInOneTransaction) {
 // with the rows in it.
 TEST_F(RunTest, RefusedCommitLeavesNothingOpen) {
     exec("PRAGMA foreign_keys = ON");
-    exec("CREATE TABLE Filho (Id INTEGER PRIMARY KEY, LoteId INTEGER REFERENCES Lote(Id) "
-         "DEFERRABLE INITIALLY DEFERRED)");
+    exec(
+        "CREATE TABLE Filho (Id INTEGER PRIMARY KEY, LoteId INTEGER REFERENCES Lote(Id) "
+        "DEFERRABLE INITIALLY DEFERRED)");
     {
         TransactionScope t(con);
         exec("INSERT INTO Filho VALUES (1, 999)");
