@@ -24,7 +24,7 @@ bool Listagem::Visible() const { return janela_->isVisible(); }
 
 void Listagem::Hide() { janela_->hideForm(); }
 
-bool Listagem::CriaLista(const QString& Titulo, forms::FormularioCadastro& ObjForm,
+bool Listagem::CriaLista(const QString& Titulo, core::FormularioCadastro& ObjForm,
                          platform::db::Resultset* ObjRs, const core::ListaCampos& sCol) {
     return janela_->CriaLista(Titulo, ObjForm, ObjRs, sCol);
 }

@@ -24,7 +24,7 @@ public:
     bool Visible() const;
     void Hide();
     // Lists ObjRs, the owning form's result set, in the window (the window's CriaLista).
-    bool CriaLista(const QString& Titulo, forms::FormularioCadastro& ObjForm,
+    bool CriaLista(const QString& Titulo, core::FormularioCadastro& ObjForm,
                    platform::db::Resultset* ObjRs, const core::ListaCampos& sCol);
 
     core::frmListagem& Janela() { return *janela_; }

@@ -15,7 +15,7 @@
 
 #include "core/clsFuncoes.h"
 #include "core/modConversao.h"
-#include "forms/pattern/FormularioCadastro.h"
+#include "core/FormularioCadastro.h"
 #include "platform/db/Resultset.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
@@ -206,7 +206,7 @@ void frmListagem::Dispoe() {
     if (criado_ && (!modal_ || mudou)) SegueLista();
 }
 
-bool frmListagem::CriaLista(const QString& Titulo, forms::FormularioCadastro& ObjForm,
+bool frmListagem::CriaLista(const QString& Titulo, core::FormularioCadastro& ObjForm,
                             db::Resultset* objRS, const ListaCampos& sCol) {
     grdLista_->setRedraw(false);
     criado_ = false;

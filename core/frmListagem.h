@@ -15,9 +15,6 @@
 
 class QMdiArea;
 
-namespace forms {
-class FormularioCadastro;
-}
 namespace platform::db {
 class Resultset;
 }
@@ -30,6 +27,8 @@ class PictureBox;
 }  // namespace platform::ui
 
 namespace core {
+
+class FormularioCadastro;
 
 // One listed column (a row of the column array ListaCampos).
 struct CampoLista {
@@ -51,7 +50,7 @@ public:
 
     // Lists the owner's result set from its first row. False, with ErroLista(), when the
     // result set is missing or closed, or lacks a listed column; the window then lists nothing.
-    bool CriaLista(const QString& Titulo, forms::FormularioCadastro& ObjForm,
+    bool CriaLista(const QString& Titulo, core::FormularioCadastro& ObjForm,
                    platform::db::Resultset* objRS, const ListaCampos& sCol);
     // Fills one page from the result set's current row.
     void SegueLista();
@@ -101,7 +100,7 @@ private:
     platform::ui::Grid* grdLista_ = nullptr;
     platform::ui::Image* imgPosicao_ = nullptr;
 
-    forms::FormularioCadastro* formulario_ = nullptr;
+    core::FormularioCadastro* formulario_ = nullptr;
     platform::db::Resultset* rs_ = nullptr;
     platform::db::Bookmark posicaoDono_ = platform::db::kNoBookmark;
     bool flagDono_ = false;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <exception>
 
-#include "forms/pattern/FormularioCadastro.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MousePointer.h"
 
@@ -34,11 +33,8 @@ bool Chama(Alvo& alvo, MembroMDI membro) {
 
 bool ChamaMembro(QWidget* formulario, MembroMDI membro) {
     try {
-        // The maintenance forms answer through their own interface, the other windows
-        // through this one.
-        if (auto* cadastro = dynamic_cast<forms::FormularioCadastro*>(formulario))
-            return Chama(*cadastro, membro);
-        if (auto* alvo = dynamic_cast<IFormularioMDI*>(formulario)) return Chama(*alvo, membro);
+        if (auto* alvo = dynamic_cast<core::FormularioMDI*>(formulario))
+            return Chama(*alvo, membro);
     } catch (const std::exception&) {
         // A failing form must not stop the others.
     } catch (...) {

@@ -7,19 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/FormularioCadastro.h"
+
 namespace shell {
 
-class IFormularioMDI {
-public:
-    virtual ~IFormularioMDI() = default;
-
-    virtual bool RefrescaCombo() { return false; }
-    virtual bool RefrescaTela() { return false; }
-    virtual bool Esconder() { return false; }
-    virtual bool TamanhoOriginal() { return false; }
-    virtual bool MostraIndicadores() { return false; }
-    virtual bool EscondeIndicadores() { return false; }
-};
+// The windows of the shell answer the broadcast through the program's one form interface.
+using IFormularioMDI = core::FormularioMDI;
 
 enum class MembroMDI {
     RefrescaCombo,
