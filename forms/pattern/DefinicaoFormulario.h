@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "forms/pattern/BarraFerramentas.h"
 #include "forms/pattern/FormularioFilho.h"
 
 namespace forms {
@@ -147,29 +148,6 @@ enum class EstrategiaChave {
     ChavePai,     // the key fields take the calling form's keys
     Digitada,     // no proposal
 };
-
-// Toolbar button indexes (the action of the dispatcher).
-enum Botao : int {
-    BotaoPrimeiro = 0,
-    BotaoPaginaAnterior = 1,
-    BotaoAnterior = 2,
-    BotaoProximo = 3,
-    BotaoProximaPagina = 4,
-    BotaoUltimo = 5,
-    BotaoIncluir = 6,
-    BotaoCopiar = 7,
-    BotaoAlterar = 8,
-    BotaoExcluir = 9,
-    BotaoFiltrar = 10,
-    BotaoListar = 11,
-    BotaoImprimir = 12,
-    BotaoConfirmar = 13,
-    BotaoCancelar = 14,
-    BotaoLimpar = 15,
-    BotaoOrdem = 16,
-    BotaoSair = 17,
-};
-inline constexpr int QuantidadeBotoes = 18;
 
 struct DefinicaoFormulario {
     QString NomeForm;        // window title

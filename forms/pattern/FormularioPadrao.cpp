@@ -18,84 +18,12 @@
 #include "core/modLayout.h"
 #include "platform/db/Resultset.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/KeyEvents.h"
 #include "platform/ui/MousePointer.h"
 
 namespace forms {
 
 namespace ui = platform::ui;
-
-namespace {
-
-// Toolbar pictures: setting key, default file, button.
-struct FiguraBotao {
-    const char* chave;
-    const char* padrao;
-    int botao;
-};
-constexpr FiguraBotao FigurasBotoes[] = {
-    {"BotaoPrimeiro", "tab_primeiro-2.gif", BotaoPrimeiro},
-    {"BotaoPaginaAnterior", "tab_paganterior.gif", BotaoPaginaAnterior},
-    {"BotaoAnterior", "tab_anterior-2.gif", BotaoAnterior},
-    {"BotaoProximo", "tab_proximo-2.gif", BotaoProximo},
-    {"BotaoProximaPagina", "tab_pagproximo.gif", BotaoProximaPagina},
-    {"BotaoUltimo", "tab_ultimo-2.gif", BotaoUltimo},
-    {"BotaoIncluir", "db_add.gif", BotaoIncluir},
-    {"BotaoCopiar", "db_copy.gif", BotaoCopiar},
-    {"BotaoAlterar", "db_update.gif", BotaoAlterar},
-    {"BotaoExcluir", "db_remove.gif", BotaoExcluir},
-    {"BotaoConfirmar", "button_ok.gif", BotaoConfirmar},
-    {"BotaoCancelar", "button_cancel.gif", BotaoCancelar},
-    {"BotaoLimpar", "eraser.gif", BotaoLimpar},
-    {"BotaoFiltrar", "filter.gif", BotaoFiltrar},
-    {"BotaoOrdem", "sort_incr.gif", BotaoOrdem},
-    {"BotaoListar", "list.gif", BotaoListar},
-    {"BotaoImprimir", "print.gif", BotaoImprimir},
-    {"BotaoSair", "exit.gif", BotaoSair},
-};
-
-struct TextoBotao {
-    const char* legenda;
-    const char* dica;
-};
-const TextoBotao TextosBotoes[QuantidadeBotoes] = {
-    {"|<", "Primeiro (Ctrl-Z)"},   {"<<", "Página Anterior"},
-    {"<", "Anterior (Ctrl-A)"},    {">", "Próximo (Ctrl-S)"},
-    {">>", "Próxima Página"},      {">|", "Último (Ctrl-X)"},
-    {"&Inc", "Incluir (Ctrl-I)"},  {"C&op", "Copiar"},
-    {"&Alt", "Alterar (Ctrl-U)"},  {"&Exc", "Excluir (Ctrl-D)"},
-    {"&Fil", "Filtrar (Ctrl-F)"},  {"&Lst", "Listar (Ctrl-L)"},
-    {"Im&p", "Imprimir (Ctrl-P)"}, {"&Cnf", "Confirmar (Ctrl-C)"},
-    {"C&an", "Cancelar (Ctrl-X)"}, {"&Lim", "Limpar (Ctrl-C)"},
-    {"&Ord", "Ordem (Ctrl-O)"},    {"&Sair", "Sair (Ctrl-Q)"},
-};
-
-// The grid layout's toolbar names the page keys and its own shortcuts, as its forms were drawn.
-const char* DicaGrade(int botao) {
-    switch (botao) {
-        case BotaoPaginaAnterior:
-            return "Página Anterior (Ctrl-N)";
-        case BotaoProximo:
-            return "Próximo Ctrl-S";
-        case BotaoProximaPagina:
-            return "Próxima Página (Ctrl-M)";
-        case BotaoUltimo:
-            return "Último (Ctr-X)";
-        case BotaoCopiar:
-            return "Copiar (Ctrl-C)";
-        case BotaoFiltrar:
-            return "Filtrar (Ctr-F)";
-        default:
-            return nullptr;
-    }
-}
-
-bool Navegacao(int botao) { return botao >= BotaoPrimeiro && botao <= BotaoUltimo; }
-
-bool BarraConfirmacao(int botao) {
-    return botao == BotaoConfirmar || botao == BotaoCancelar || botao == BotaoSair;
-}
-
-}  // namespace
 
 QString DefinicaoFormulario::ListaSelecao() const {
     QStringList colunas;
@@ -199,32 +127,17 @@ void FormularioPadrao::Monta() {
 }
 
 void FormularioPadrao::MontaBotoes() {
-    const bool grade = def_.Grade();
-    int posicao = 0;
-    double esquerda = 0;
-    QList<int> botoes = def_.Botoes;
-    for (int b : {int(BotaoConfirmar), int(BotaoCancelar), int(BotaoSair)})
-        if (!botoes.contains(b)) botoes << b;
-    for (int b : botoes) {
-        QWidget* pai = BarraConfirmacao(b) ? static_cast<QWidget*>(picPaineis_.at(2))
-                                           : static_cast<QWidget*>(picFerramenta_);
-        auto* botao = new ui::CommandButton(QString::fromUtf8(TextosBotoes[b].legenda), pai);
-        const char* dica = grade && DicaGrade(b) ? DicaGrade(b) : TextosBotoes[b].dica;
-        botao->setToolTip(QString::fromUtf8(dica));
-        botao->setFocusPolicy(Qt::TabFocus);
-        cmdBotoes_.add(b, botao);
-        if (BarraConfirmacao(b)) {
-            ui::move(*botao, 0, (grade ? 70 : 0) + AlturaBotoesFixos(), 1365, 525);
-        } else if (grade) {
-            // The six row and page buttons are narrow.
-            const double largura = Navegacao(b) ? 270 : 450;
-            ui::move(*botao, esquerda, 75, largura, 315);
-            esquerda += largura + 10;
-        } else {
-            ui::move(*botao, posicao * 460, 0, 450, 315);
-            ++posicao;
-        }
+    EstiloBarra estilo;
+    if (def_.Grade()) {
+        estilo.TopoFerramentas = 75;
+        estilo.LarguraNavegacao = 270;
+        estilo.TopoInferior = 70 + AlturaBotoesFixos();
+        estilo.DicasGrade = true;
+    } else {
+        estilo.TopoInferior = AlturaBotoesFixos();
     }
+    barra_.Monta(*picFerramenta_, *picPaineis_.at(2), def_.Botoes, estilo);
+    barra_.DefineDespachante([this](int i) { cmdBotoes_Click(i); });
     MontaBotoesFixos();
 }
 
@@ -350,8 +263,6 @@ void FormularioPadrao::LigaEventos() {
         &ui::ComboBox::lostFocus, [this](int i) { cmbTabelas_LostFocus(i); }, this);
     cmbTabelas_.connect(
         &ui::ComboBox::keyPress, [this](int i, int& k) { cmbTabelas_KeyPress(i, k); }, this);
-    cmdBotoes_.connect(
-        &ui::CommandButton::clicked, [this](int i) { cmdBotoes_Click(i); }, this);
     cmdBotoesFixos_.connect(
         &ui::CommandButton::clicked, [this](int i) { cmdBotoesFixos_Click(i); }, this);
 
@@ -372,8 +283,8 @@ void FormularioPadrao::LigaEventos() {
 
 core::FormularioLayout FormularioPadrao::Layout() {
     if (def_.Grade())
-        return {this, &picPaineis_, &cmdBotoes_, &cmdBotoesFixos_, nullptr, hscBarra_};
-    return {this, &picPaineis_, &cmdBotoes_, &cmdBotoesFixos_, vscBarra_, nullptr};
+        return {this, &picPaineis_, &barra_.Botoes(), &cmdBotoesFixos_, nullptr, hscBarra_};
+    return {this, &picPaineis_, &barra_.Botoes(), &cmdBotoesFixos_, vscBarra_, nullptr};
 }
 
 void FormularioPadrao::Aviso(const QString& texto) {
@@ -418,10 +329,7 @@ void FormularioPadrao::Form_Load() {
     const QPixmap icone =
         core::FiguraConfigurada(QStringLiteral("IconeForm"), QStringLiteral("delvaron16.ico"));
     if (!icone.isNull()) setWindowIcon(QIcon(icone));
-    for (const FiguraBotao& f : FigurasBotoes)
-        if (auto* b = cmdBotoes_.at(f.botao))
-            core::DefineFigura(*b, core::FiguraConfigurada(QString::fromLatin1(f.chave),
-                                                           QString::fromLatin1(f.padrao)));
+    barra_.CarregaFiguras();
 
     for (int i = 0; i < def_.Campos.size(); ++i) {
         const int atributo = def_.Campos[i].Atributo == -2 ? i + 1 : def_.Campos[i].Atributo;
@@ -669,43 +577,15 @@ bool FormularioPadrao::Vazio() const {
     return !rsPrincipal || (rsPrincipal->isBof() && rsPrincipal->isEof());
 }
 
-bool FormularioPadrao::Existe(int botao) const { return cmdBotoes_.at(botao) != nullptr; }
-
-bool FormularioPadrao::Habilitado(int botao) const {
-    auto* b = cmdBotoes_.at(botao);
-    return b && b->isEnabled();
-}
-
-void FormularioPadrao::Pressiona(int botao) {
-    if (Habilitado(botao)) cmdBotoes_Click(botao);
-}
-
 bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
     QVariantList a{iVisibilidade};
     if (Antes(Evento::AntesMostraConfirma, a)) return true;
-    auto define = [this](int b, bool habilitado) {
-        if (auto* botao = cmdBotoes_.at(b)) botao->setEnabled(habilitado);
-    };
-    for (int b : {int(BotaoPrimeiro), int(BotaoAnterior), int(BotaoProximo), int(BotaoUltimo),
-                  int(BotaoPaginaAnterior), int(BotaoProximaPagina)})
-        define(b, Vazio() ? false : !iVisibilidade);
     // A child's rows belong to its caller's current row: without one there is nothing to add to.
     bool ligada = true;
     for (int n = 0; n < def_.CamposLigacao.size(); ++n)
         if (!formChamador_ || formChamador_->PegaChave(n).value_or(QString()).trimmed().isEmpty())
             ligada = false;
-    define(BotaoIncluir, ligada && !iVisibilidade);
-    define(BotaoCopiar, Vazio() ? false : !iVisibilidade);
-    define(BotaoAlterar, Vazio() ? false : !iVisibilidade);
-    define(BotaoExcluir, Vazio() ? false : !iVisibilidade);
-    define(BotaoConfirmar, iVisibilidade);
-    define(BotaoCancelar, iVisibilidade);
-    define(BotaoLimpar, Rotina_ == Filtra ? iVisibilidade : false);
-    define(BotaoOrdem, Rotina_ == Filtra ? iVisibilidade : false);
-    define(BotaoFiltrar, FiltroAtivo ? !iVisibilidade : (Vazio() ? false : !iVisibilidade));
-    define(BotaoListar, Vazio() ? false : !iVisibilidade);
-    define(BotaoImprimir, Vazio() ? false : !iVisibilidade);
-    define(BotaoSair, !iVisibilidade);
+    barra_.Aplica({iVisibilidade, Rotina_, Vazio(), FiltroAtivo, ligada});
     if (imgPosicao_) imgPosicao_->setVisible(!Vazio() && PonteiroLinha_ > 0);
     picPaineis_Resize(2);
     Pos(Evento::PosMostraConfirma, a);
@@ -737,10 +617,10 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     QVariantList a{KeyAscii};
     if (Antes(Evento::AntesFormKeyPress, a)) return;
     KeyAscii = a[0].toInt();
-    if (KeyAscii == 27) {
+    if (KeyAscii == ui::KeyAscii::Escape) {
         KeyAscii = 0;
         if (Habilitado(BotaoCancelar)) {
-            cmdBotoes_.at(BotaoCancelar)->setFocus();
+            barra_.Botao(BotaoCancelar)->setFocus();
             cmdBotoes_Click(BotaoCancelar);
         } else {
             Pressiona(BotaoSair);
@@ -751,33 +631,12 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     // result set, an edit state) is not pressed by the keyboard either.
     const int tecla = KeyAscii;
     // Enter on a focused button presses that button.
-    const bool enterNoBotao =
-        tecla == 13 && qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
-    auto atalho = [&](int ctrl, int botao) {
-        // A key whose button the form lacks goes on to the focused control.
-        if (tecla != ctrl || !Existe(botao) || (ctrl == 13 && enterNoBotao)) return false;
-        KeyAscii = 0;
-        Pressiona(botao);
-        return true;
-    };
-    if (Habilitado(BotaoConfirmar)) {
-        atalho(3, BotaoConfirmar) || atalho(24, BotaoCancelar);
-    } else {
-        if (tecla == 17) {
-            KeyAscii = 0;
-            Pressiona(BotaoSair);
-            return;
-        }
-        // Enter is Ctrl-M: in the grid it turns the page.
-        atalho(26, BotaoPrimeiro) || atalho(1, BotaoAnterior) || atalho(19, BotaoProximo) ||
-            atalho(24, BotaoUltimo) || atalho(14, BotaoPaginaAnterior) ||
-            atalho(13, BotaoProximaPagina) || atalho(9, BotaoIncluir) || atalho(3, BotaoCopiar) ||
-            atalho(21, BotaoAlterar) || atalho(4, BotaoExcluir) || atalho(6, BotaoFiltrar) ||
-            atalho(12, BotaoListar) || atalho(16, BotaoImprimir);
-    }
+    const bool enterNoBotao = tecla == ui::KeyAscii::Return &&
+                              qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    if (barra_.Atalho(KeyAscii, enterNoBotao) == BarraFerramentas::Tecla::Encerrou) return;
     if (Habilitado(BotaoOrdem)) {
-        if (tecla == 3) Pressiona(BotaoLimpar);
-        if (tecla == 15) {
+        if (tecla == ui::KeyAscii::ctrl('C')) Pressiona(BotaoLimpar);
+        if (tecla == ui::KeyAscii::ctrl('O')) {
             KeyAscii = 0;
             Pressiona(BotaoOrdem);
         }
@@ -790,17 +649,17 @@ void FormularioPadrao::Form_KeyUp(int& KeyCode, int Shift) {
     QVariantList a{KeyCode, Shift};
     if (Antes(Evento::AntesFormKeyUp, a)) return;
     KeyCode = a[0].toInt();
-    const bool ctrl = (Shift & 2) != 0;
+    const bool ctrl = (Shift & ui::ShiftState::Ctrl) != 0;
     if (Rotina_ == Paginacao) {
-        if (ctrl && KeyCode == 33)
+        if (ctrl && KeyCode == ui::KeyCode::PageUp)
             Pressiona(BotaoPrimeiro);
-        else if (ctrl && KeyCode == 34)
+        else if (ctrl && KeyCode == ui::KeyCode::PageDown)
             Pressiona(BotaoUltimo);
-        else if (KeyCode == 33)
+        else if (KeyCode == ui::KeyCode::PageUp)
             Pressiona(BotaoAnterior);
-        else if (KeyCode == 34)
+        else if (KeyCode == ui::KeyCode::PageDown)
             Pressiona(BotaoProximo);
-    } else if (ctrl && KeyCode == 13) {
+    } else if (ctrl && KeyCode == ui::KeyCode::Return) {
         Pressiona(BotaoConfirmar);
     }
     Pos(Evento::PosFormKeyUp, a);

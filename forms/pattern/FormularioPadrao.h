@@ -42,9 +42,6 @@ class Resultset;
 
 namespace forms {
 
-// Form states (Rotina).
-enum Estado : int { Paginacao = 0, Inclui = 1, Copia = 2, Altera = 3, Exclui = 4, Filtra = 5 };
-
 // What a load of the grid page does (CarregaGrade).
 enum AcaoGrade : int {
     TodaGrade = 0,                    // a new page from the current row of the result set
@@ -56,14 +53,6 @@ enum AcaoGrade : int {
     ReLePagSemCampos = 6,             // the same, the fields left as typed
     PagAntPosicaoAtualComCampos = 7,  // a new page ending at the current row, fields read
     PagAntPosicaoAtualSemCampos = 8,  // the same, the fields left as typed
-};
-
-// Access levels of the rights tables.
-enum NivelAcesso : qint32 {
-    AcessoNegado = 1,
-    AcessoParaLeitura = 2,
-    AcessoParcial = 3,
-    AcessoTotal = 255,
 };
 
 class FormularioPadrao : public platform::ui::Form, public FormularioCadastro {
@@ -163,7 +152,7 @@ public:
     platform::ui::TextBox* txtCampos(int i) const { return txtCampos_.at(i); }
     platform::ui::TextBox* txtCampos2(int i) const { return txtCampos2_.at(i); }
     platform::ui::ComboBox* cmbTabelas(int i) const { return cmbTabelas_.at(i); }
-    platform::ui::CommandButton* cmdBotoes(int i) const { return cmdBotoes_.at(i); }
+    platform::ui::CommandButton* cmdBotoes(int i) const { return barra_.Botao(i); }
     platform::ui::CommandButton* cmdBotoesFixos(int i) const { return cmdBotoesFixos_.at(i); }
     qint32 DireitoBotaoFixo(int i) const;
     platform::ui::Label* lblTitulos(int i) const { return lblTitulos_.at(i); }
@@ -250,9 +239,9 @@ private:
     void EscondeListagem();
     bool AbrePrincipal(const QString& query);
     bool Vazio() const;
-    bool Existe(int botao) const;
-    bool Habilitado(int botao) const;
-    void Pressiona(int botao);
+    bool Existe(int botao) const { return barra_.Existe(botao); }
+    bool Habilitado(int botao) const { return barra_.Habilitado(botao); }
+    void Pressiona(int botao) { barra_.Pressiona(botao); }
     QString LegendaFiltro() const;
     void ProbaLinha(int& ultimoErro);  // Move 0 then Edit, errors suppressed
     // The current row still exists (it is read again and the edit left at once); when another
@@ -411,7 +400,7 @@ private:
 
     platform::ui::PictureBox* picFerramenta_ = nullptr;
     platform::ui::ControlArray<platform::ui::PictureBox> picPaineis_;
-    platform::ui::ControlArray<platform::ui::CommandButton> cmdBotoes_;
+    BarraFerramentas barra_;
     platform::ui::ControlArray<platform::ui::CommandButton> cmdBotoesFixos_;
     std::vector<std::array<qint32, 2>> DireitosBotoesFixos_;  // IdDoSenhas, Permissao
     std::vector<std::unique_ptr<FormularioFilho>> filhos_;

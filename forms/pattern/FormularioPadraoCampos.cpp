@@ -9,6 +9,7 @@
 #include "core/modLayout.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
+#include "platform/ui/KeyEvents.h"
 #include "platform/ui/MousePointer.h"
 
 namespace forms {
@@ -386,7 +387,7 @@ void FormularioPadrao::EntraCaixa(ui::TextBox& caixa, const Campo& c) {
 }
 
 bool FormularioPadrao::FiltraTeclaCaixa(ui::TextBox& caixa, const Campo& c, int& KeyAscii) {
-    if (KeyAscii == 13) {  // Enter moves on; the field never sees it
+    if (KeyAscii == ui::KeyAscii::Return) {  // Enter moves on; the field never sees it
         KeyAscii = 0;
         core::EnviaTab();
         return false;
@@ -396,10 +397,10 @@ bool FormularioPadrao::FiltraTeclaCaixa(ui::TextBox& caixa, const Campo& c, int&
 }
 
 void FormularioPadrao::SetasCaixa(int& KeyCode) {
-    if (KeyCode == 38) {
+    if (KeyCode == ui::KeyCode::Up) {
         KeyCode = 0;
         core::EnviaShiftTab();
-    } else if (KeyCode == 40) {
+    } else if (KeyCode == ui::KeyCode::Down) {
         KeyCode = 0;
         core::EnviaTab();
     }
@@ -594,7 +595,7 @@ void FormularioPadrao::cmbTabelas_KeyPress(int Index, int& KeyAscii) {
     const bool cancelado = Antes(Evento::AntescmbTabelasKeyPress, a);
     KeyAscii = a[1].toInt();
     if (cancelado) return;
-    if (KeyAscii == 13) {
+    if (KeyAscii == ui::KeyAscii::Return) {
         KeyAscii = 0;
         core::EnviaTab();
         return;

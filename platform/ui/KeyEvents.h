@@ -53,6 +53,13 @@ enum : int {
 };
 }
 
+// Character codes of keyPress that are no printable character.
+namespace KeyAscii {
+enum : int { Back = 8, Tab = 9, Return = 13, Escape = 27 };
+// Ctrl with a letter types 1 for A through 26 for Z (Ctrl+M is Return, Ctrl+I is Tab).
+constexpr int ctrl(char letter) { return letter - 'A' + 1; }
+}  // namespace KeyAscii
+
 namespace ShiftState {
 enum : int { Shift = 1, Ctrl = 2, Alt = 4 };
 }
