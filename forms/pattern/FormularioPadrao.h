@@ -192,7 +192,8 @@ protected:
 
     // The steps where forms differ.
     // The key proposed on include, as text for the key field; per the definition's strategy.
-    virtual void PropoeChave();
+    // False when it could not be read (the message shown): the include does not go on.
+    virtual bool PropoeChave();
     // The checks of one field at confirm (false stops the confirmation, after the message).
     virtual bool VerificaCampo(int campo);
     // Checks that need more than one field, after the field checks.
@@ -230,7 +231,9 @@ private:
                            const std::function<bool(int)>& qualifica);
     QWidget* AlvoFoco(int campo) const;
     void LimpaCampos();
-    void EntraInclusao(bool copia);
+    bool EntraInclusao(bool copia);
+    // The highest + 1 could not be read: the form is hidden, as after any failed query.
+    void AbandonaInclusao();
     void TomaChavesDoChamador();  // a child's link fields take its caller's current keys
     void LeCampos();              // the current row into the fields, without notifications
     // Writes a field's text from code, noting whether a number field is now empty.
@@ -298,7 +301,7 @@ private:
     void cmbTabelas_KeyPress(int Index, int& KeyAscii);
     void IniciaBusca(int Index);
     void ExecutaBusca();
-    void ConcluiBusca(int Index, const QString& Cadeia, int Inicio);
+    void ConcluiBusca(int Index, const QString& Cadeia, int Inicio, bool Entrada = false);
 
     // Form events.
     void Form_KeyPress(int& KeyAscii);
@@ -389,7 +392,9 @@ private:
         int Inicio = 0;
         int Rotina = 0;
         quint64 Geracao = 0;
+        bool Entrada = false;  // started by entering the list, not by typing in it
     };
+    bool buscaDeEntrada_ = false;
     QTimer timerBusca_;
     Busca busca_;
     quint64 geracaoEstado_ = 0;  // moves on with every change of state

@@ -587,7 +587,10 @@ void FormularioPadrao::ConfirmaGravacao() {
         bool existe = ChaveExiste(falhou);
         // A key proposed as the highest + 1 is taken again when another workstation took it.
         if (existe && !falhou && incluindo && def_.estrategia == EstrategiaChave::MaiorMaisUm) {
-            PropoeChave();
+            if (!PropoeChave()) {
+                AbandonaInclusao();
+                return;
+            }
             existe = ChaveExiste(falhou);
         }
         // A check that could not run leaves the form as it is, with what was typed.
@@ -821,7 +824,7 @@ void FormularioPadrao::HabilitaCampo(int campo, bool habilitar, bool comInterval
     }
 }
 
-void FormularioPadrao::PropoeChave() {
+bool FormularioPadrao::PropoeChave() {
     // A child's rows belong to the caller's row: its key fields take the caller's keys.
     TomaChavesDoChamador();
     int chave = -1;
@@ -830,7 +833,7 @@ void FormularioPadrao::PropoeChave() {
             chave = f;
             break;
         }
-    if (chave < 0) return;
+    if (chave < 0) return true;
     switch (def_.estrategia) {
         case EstrategiaChave::Servidor:
             DefineTexto(chave, QString::number(core::PegaNovoId(def_.Contador, 1)));
@@ -841,11 +844,11 @@ void FormularioPadrao::PropoeChave() {
                           QStringLiteral(") + 1 As Num From ") + def_.Tabela;
             const QString ligacao = CondicaoLigacao();
             if (!ligacao.isEmpty()) sql += QStringLiteral(" Where ") + ligacao + QLatin1Char(' ');
-            QString texto;
-            if (core::AbreSS(rsTemporario, sql)) {
-                if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value("Num"));
-                core::FechaRS(rsTemporario);
-            }
+            // A failed read proposes nothing: 1 would pass for the first key of an empty table.
+            if (!core::AbreSS(rsTemporario, sql)) return false;
+            const QString texto =
+                rsTemporario->isEof() ? QString() : core::ParaStr(rsTemporario->value("Num"));
+            core::FechaRS(rsTemporario);
             DefineTexto(chave, texto);
             if (core::ParaDbl(TiraFormato(chave)) == 0) DefineTexto(chave, QStringLiteral("1"));
             break;
@@ -856,6 +859,7 @@ void FormularioPadrao::PropoeChave() {
             DefineTexto(chave, QString());
             break;
     }
+    return true;
 }
 
 QString FormularioPadrao::CondicaoLigacao() {
@@ -893,8 +897,13 @@ void FormularioPadrao::TomaChavesDoChamador() {
         DefineTexto(def_.CamposLigacao[n], formChamador_->PegaChave(n).value_or(QString()));
 }
 
+void FormularioPadrao::AbandonaInclusao() {
+    Esconder();
+    ui::setMousePointer(ui::Pointer::Default);
+}
+
 // Include and copy: the same road, the copy keeping the row on screen as its values.
-void FormularioPadrao::EntraInclusao(bool copia) {
+bool FormularioPadrao::EntraInclusao(bool copia) {
     setCaption(def_.NomeForm +
                (copia ? QStringLiteral(" (Copiar)") : QStringLiteral(" (Incluir)")));
     Rotina_ = copia ? Copia : Inclui;
@@ -909,7 +918,10 @@ void FormularioPadrao::EntraInclusao(bool copia) {
         imgPosicao_->setVisible(false);
     }
     if (!copia) {
-        PropoeChave();
+        if (!PropoeChave()) {
+            AbandonaInclusao();
+            return false;
+        }
         LimpaCampos();
     }
     if (def_.Grade()) AbreLinhaInclusao();
@@ -917,18 +929,17 @@ void FormularioPadrao::EntraInclusao(bool copia) {
         if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);
     AplicaFocoInicial(AcessoParaLeitura, false, [this](int i) { return AbreNaEdicao(i, false); });
     MostraIndicadores();
+    return true;
 }
 
 void FormularioPadrao::Incluir() {
     if (Antes(Evento::AntesIncluir)) return;
-    EntraInclusao(false);
-    Pos(Evento::PosIncluir);
+    if (EntraInclusao(false)) Pos(Evento::PosIncluir);
 }
 
 void FormularioPadrao::Copiar() {
     if (Antes(Evento::AntesCopiar)) return;
-    EntraInclusao(true);
-    Pos(Evento::PosCopiar);
+    if (EntraInclusao(true)) Pos(Evento::PosCopiar);
 }
 
 void FormularioPadrao::Alterar() {

@@ -502,7 +502,7 @@ void FormularioPadrao::cmbTabelas_Change(int Index) {
     const QString cadeia = lista.text().left(inicio);
     if (def_.Consultas[Index].ListaFixa.isEmpty()) {
         // Searching waits for a pause in the typing; every change starts the pause again.
-        busca_ = Busca{Index, cadeia, inicio, Rotina_, geracaoEstado_};
+        busca_ = Busca{Index, cadeia, inicio, Rotina_, geracaoEstado_, buscaDeEntrada_};
         timerBusca_.start(pausaBusca_);
         return;
     }
@@ -538,19 +538,21 @@ void FormularioPadrao::ExecutaBusca() {
         }
         ComboChangeAtivado_ = false;
     }
-    ConcluiBusca(b.Index, cadeia, inicio);
+    ConcluiBusca(b.Index, cadeia, inicio, b.Entrada);
     QVariantList a{b.Index};
     Pos(Evento::PoscmbTabelasChange, a);
 }
 
-void FormularioPadrao::ConcluiBusca(int Index, const QString& Cadeia, int Inicio) {
+void FormularioPadrao::ConcluiBusca(int Index, const QString& Cadeia, int Inicio, bool Entrada) {
     ui::ComboBox& lista = *cmbTabelas_.at(Index);
     ComboChangeAtivado_ = true;
     // An empty prefix selects nothing: entering a list must not choose its first row.
     const int posicao = Cadeia.isEmpty() ? -1 : lista.findString(Cadeia);
     lista.setListIndex(posicao);
     if (lista.listIndex() < 0) {
-        cmbTabelas_Click(Index);
+        // Entering the list offers its rows without choosing one: a code typed in the field
+        // that the list lacks stays as typed, for the list check to name it.
+        if (!(Entrada && Cadeia.isEmpty())) cmbTabelas_Click(Index);
         lista.setText(Cadeia);
     }
     lista.setSelStart(Inicio);
@@ -567,7 +569,11 @@ void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
         core::AjustaPosicao(Layout(), *cmbTabelas_.at(Index));
     if (def_.Consultas[Index].ListaFixa.isEmpty() &&
         cmbTabelas_.at(Index)->text().trimmed().isEmpty())
+    {
+        buscaDeEntrada_ = true;
         cmbTabelas_Change(Index);
+        buscaDeEntrada_ = false;
+    }
     Pos(Evento::PoscmbTabelasGotFocus, a);
 }
 

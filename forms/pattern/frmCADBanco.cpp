@@ -50,9 +50,10 @@ DefinicaoFormulario DefinicaoCADBanco() {
     d.Molduras = {{QString(), -1, {60, 710, 10435, 2265}},
                   {QStringLiteral("Boleto Bancário"), -1, {60, 3025, 10435, 1275}}};
 
-    Campo id = Inteiro("IdBanco", "ID", 5, 32767, {1810, 50, 540}, -1);
+    // Wide enough for a five-digit key.
+    Campo id = Inteiro("IdBanco", "ID", 5, 32767, {1810, 50, 675}, -1);
     id.Intervalo = true;
-    id.LarguraIntervalo = 540;
+    id.LarguraIntervalo = 675;
     id.PosTitulo = {120, 110};
     Campo nome = Texto("Nome", "Nome", 50, {1810, 380, 4050}, -1, Familia::Carac);
     nome.PosTitulo = {120, 440};
@@ -66,7 +67,6 @@ DefinicaoFormulario DefinicaoCADBanco() {
     d.Campos << c;
     c = Texto("CodAgencia", "Cód.Agência", 4, {4815, 525, 675}, 0, Familia::Nenhuma);
     c.PosTitulo = {3680, 585};
-    c.MascaraCaracteres = QStringLiteral("9:99");
     d.Campos << c;
     c = Texto("DIGAgencia", "Díg.Agência", 1, {6670, 525, 270});
     c.PosTitulo = {5550, 585};

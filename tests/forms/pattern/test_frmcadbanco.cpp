@@ -161,7 +161,7 @@ TEST_F(BancoTest, IncludeTakesTheSharedCounterAndWritesTheRow) {
     EXPECT_EQ(Valor("SELECT Nome FROM CADBanco WHERE IdBanco = 41").toString(), "Banco Novo");
     EXPECT_EQ(Valor("SELECT TipoDocto FROM CADBanco WHERE IdBanco = 41").toString(), "COB");
     EXPECT_EQ(Valor("SELECT ContaID FROM CADBanco WHERE IdBanco = 41").toInt(), 102);
-    EXPECT_EQ(Valor("SELECT CodAgencia FROM CADBanco WHERE IdBanco = 41").toString(), "1:23");
+    EXPECT_EQ(Valor("SELECT CodAgencia FROM CADBanco WHERE IdBanco = 41").toString(), "1234");
     EXPECT_EQ(Valor("SELECT Carteira FROM CADBanco WHERE IdBanco = 41").toString(), "09");
 
     // Cancelling the next include returns to the row the last include added.

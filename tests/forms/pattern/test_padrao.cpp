@@ -212,3 +212,18 @@ TEST_F(PadraoTest, NotificationsCancelAndRedirect) {
     EXPECT_EQ(form->Rotina(), Paginacao);
     EXPECT_EQ(form->PegaCampo(1), "2");
 }
+
+// The highest + 1 that cannot be read proposes nothing: its error is shown and the include
+// stops, the form hidden as after any failed query, and nothing is written.
+TEST_F(PadraoTest, HighestPlusOneThatFailsStopsTheInclude) {
+    form->Exibir(&pai);
+    exec("ALTER TABLE Item RENAME TO ItemVelho");
+    dialogs.answerMessage(MsgAnswer::Ok);
+    form->cmdBotoes_Click(BotaoIncluir);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(form->Rotina(), Paginacao);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(txt(1).text(), "1");
+    exec("ALTER TABLE ItemVelho RENAME TO Item");
+    EXPECT_EQ(Valor("SELECT Count(*) FROM Item").toInt(), 3);
+}
