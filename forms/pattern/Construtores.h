@@ -32,12 +32,37 @@ inline Campo CampoInteiro(const char* coluna, const char* rotulo, int digitos) {
     return c;
 }
 
-// The same field placed: on the record layout at `pos` in frame `moldura`, on the grid in a
-// column `largura` wide.
+// The checks a field adds: it must be filled; its number must lie between the bounds (which
+// refuses an empty number too, read as 0, unless the field checks only what was given).
+inline Campo Obrigatorio(Campo c) {
+    c.Obrigatorio = true;
+    return c;
+}
+inline Campo Faixa(Campo c, double minimo, double maximo) {
+    c.Faixa = std::make_pair(minimo, maximo);
+    return c;
+}
+inline Campo SoSePreenchido(Campo c) {
+    c.VerificaVazio = false;
+    return c;
+}
+
+// A code chosen by its description in its look-up list; its own box is never shown.
+inline Campo NaLista(Campo c) {
+    c.SomenteConsulta = true;
+    return c;
+}
+
+// The same field placed: on the record layout at `pos` in frame `moldura`, its caption at
+// `titulo` when given; on the grid in a column `largura` wide.
 inline Campo Em(Campo c, Posicao pos, int moldura = -1) {
     c.PosCampo = pos;
     c.Moldura = moldura;
     return c;
+}
+inline Campo Em(Campo c, Posicao pos, Posicao titulo, int moldura) {
+    c.PosTitulo = titulo;
+    return Em(std::move(c), pos, moldura);
 }
 inline Campo Coluna(Campo c, double largura, Indicador indicador) {
     c.LarguraColuna = largura;
@@ -46,10 +71,11 @@ inline Campo Coluna(Campo c, double largura, Indicador indicador) {
 }
 
 // A code the form fills itself (the highest + 1, the calling form's key): no grid column, no
-// right of its own, no marker.
+// right of its own, no marker, not offered for sorting.
 inline Campo CampoOculto(Campo c) {
     c.Atributo = -1;
     c.NaGrade = false;
+    c.Oculto = true;
     c.indicador = Indicador::Nenhum;
     return c;
 }
@@ -74,11 +100,12 @@ inline DefinicaoFormulario DefinicaoGrade(const char* nomeForm, const char* nome
     return d;
 }
 
-// A look-up list over a table or view, searched by its description as the operator types.
-inline Consulta ConsultaTabela(int campo, const char* tabela, const char* codigo,
+// A look-up list over a table or view, searched by its description as the operator types; it
+// writes the field on column `campo`.
+inline Consulta ConsultaTabela(const char* campo, const char* tabela, const char* codigo,
                                const char* descricao, bool codigoNumerico, int limite) {
     Consulta q;
-    q.Campo = campo;
+    q.ColunaCampo = QString::fromLatin1(campo);
     q.Tabela = QString::fromLatin1(tabela);
     q.ColunaCodigo = QString::fromLatin1(codigo);
     q.ColunaDescricao = QString::fromLatin1(descricao);
@@ -88,11 +115,18 @@ inline Consulta ConsultaTabela(int campo, const char* tabela, const char* codigo
 }
 
 // A fixed list of codes and texts ("A=Ativo;I=Inativo").
-inline Consulta ConsultaFixa(int campo, const QString& lista, int limite) {
+inline Consulta ConsultaFixa(const char* campo, const QString& lista, int limite) {
     Consulta q;
-    q.Campo = campo;
+    q.ColunaCampo = QString::fromLatin1(campo);
     q.ListaFixa = lista;
     q.LimiteTexto = limite;
+    return q;
+}
+
+// The list placed on the record layout at `pos` in frame `moldura`.
+inline Consulta Em(Consulta q, Posicao pos, int moldura = -1) {
+    q.PosLista = pos;
+    q.Moldura = moldura;
     return q;
 }
 

@@ -3,6 +3,12 @@
 // What makes one maintenance form different from another: its table, fields, look-ups, key,
 // rights codes, titles and layout. The engine (FormularioPadrao) reads nothing else; a form is
 // this definition plus the overrides its own behaviour needs.
+//
+// A definition names what it refers to: the key and link fields, the field a look-up writes and
+// the field its rows depend on are given by column name. Resolve() turns the names into the
+// positions the engine works with and derives what it can (the list a field is checked against,
+// the listing's look-up columns, the sort-order chooser's columns); Valida() refuses a
+// definition that names what does not exist.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +17,10 @@
 
 #include "forms/pattern/BarraFerramentas.h"
 #include "forms/pattern/FormularioFilho.h"
+
+namespace platform::db {
+class Connection;
+}
 
 namespace forms {
 
@@ -56,7 +66,9 @@ struct Campo {
     // postal codes), NumeroMinMax, PesqLista against the look-up list.
     bool Obrigatorio = false;
     std::optional<std::pair<double, double>> Faixa;  // NumeroMinMax bounds
-    int ListaVerificada = -1;                        // look-up whose keys must hold the value
+    // A field with a look-up holds one of its first look-up's keys; false: any value.
+    bool VerificaLista = true;
+    int ListaVerificada = -1;  // derived: the look-up whose keys must hold the value
     bool VerificaVazio = true;  // false: range and list checks only for a value that was given
     // No two rows hold the same value (text compared as the column's collation compares it):
     // checked at confirm with its own message, the database's unique index having the last word.
@@ -64,6 +76,7 @@ struct Campo {
 
     bool Intervalo = false;        // a range box beside it in the filter state
     bool SomenteConsulta = false;  // its text box is never shown: the value is chosen in a list
+    bool Oculto = false;           // a code the form fills itself: the operator never sees it
     int Atributo = -2;             // rights attribute; -2: field number + 1; -1: no right
     Indicador indicador = Indicador::SetaHrzObrigatoria;
     bool Filtravel = true;       // takes part in the filter query
@@ -78,7 +91,8 @@ struct Campo {
     Posicao PosCampo;
     double LarguraIntervalo = 0;  // range box, right of the field
 
-    // Listing window: header ("||ID"), format (">####0"), look-ups whose descriptions it adds.
+    // Listing window: header ("||ID"), format (">####0"); derived: the field's first two
+    // look-ups, whose descriptions it adds.
     QString DescricaoLista;
     QString FormatoLista;
     int PrimeiroCombo = -1;
@@ -98,15 +112,18 @@ struct Campo {
 // A look-up list beside a code field: a fixed code list, or a table or view searched by its
 // description as the operator types.
 struct Consulta {
-    int Campo = -1;     // the code field it writes
+    QString ColunaCampo;  // the column of the code field it writes
+    int Campo = -1;       // that field's position (resolved from ColunaCampo)
     QString ListaFixa;  // "P=Pagamento;C=Cobrança;A=Ambos"; empty for a table
     QString Tabela;     // table or view
     QString ColunaCodigo;
     QString ColunaDescricao;
     bool CodigoNumerico = false;  // the code is a number (no quotes in its query)
-    // Only the rows whose ColunaCondicao equals the whole number in field CampoCondicao (of the
-    // screen while typing, of the row being shown in a grid cell or a listing).
-    int CampoCondicao = -1;
+    // Only the rows whose ColunaCondicao equals the whole number in the field on column
+    // CondicaoCampo (of the screen while typing, of the row being shown in a grid cell or a
+    // listing).
+    QString CondicaoCampo;
+    int CampoCondicao = -1;  // resolved from CondicaoCampo
     QString ColunaCondicao;
     int LimiteTexto = 0;  // characters the operator may type
     int Moldura = -1;
@@ -154,9 +171,12 @@ struct DefinicaoFormulario {
     QString NomeObjeto;      // the form's own name ("frmCADBanco"): geometry keys
     QString Tabela;          // NomeTabela
     QString TabelaRPT;       // NomeTabelaRPT; the table when empty
-    QList<int> CamposChave;  // fields holding the key columns, in key order
-    // Child forms: the fields holding the calling form's keys, in its key order (they tie the
+    QStringList ColunasChave;  // the key columns, in key order
+    // Child forms: the columns holding the calling form's keys, in its key order (they tie the
     // rows to the caller's current row and are never typed).
+    QStringList ColunasLigacao;
+    // The same as field positions (resolved from the names; a definition may give them so).
+    QList<int> CamposChave;
     QList<int> CamposLigacao;
     qint32 IDRotina = 0;
     int Ajuda = 0;
@@ -189,7 +209,8 @@ struct DefinicaoFormulario {
     QString Indicacao = QStringLiteral("A Informação ao lado é Obrigatória.");
     QString IndicacaoOpcional = QStringLiteral("A Informação ao lado é Opcional.");
 
-    // The column specification offered to the sort-order chooser, from the fields when empty.
+    // The column specification offered to the sort-order chooser; when empty, every field the
+    // operator sees, by its caption.
     QString OrdemDisponivel;
 
     QList<BotaoFixo> BotoesFixos;
@@ -205,6 +226,13 @@ struct DefinicaoFormulario {
     int CampoDaColuna(const QString& coluna) const;
     // Look-ups that belong to a field, in index order.
     QList<int> ConsultasDoCampo(int campo) const;
+
+    // Names to positions, and what can be derived; once, before the engine reads it.
+    void Resolve();
+    // The first fault of the definition ("" when none), naming the form and the field: a name
+    // that no field has, two fields on one column, a look-up without its field. With a
+    // connection, also the table's and the look-ups' columns that the database lacks.
+    QString Valida(platform::db::Connection* con = nullptr) const;
 };
 
 }  // namespace forms

@@ -25,39 +25,14 @@ namespace forms {
 
 namespace ui = platform::ui;
 
-QString DefinicaoFormulario::ListaSelecao() const {
-    QStringList colunas;
-    for (const Campo& c : Campos) colunas << c.Coluna;
-    return QStringLiteral("Select ") + colunas.join(QStringLiteral(", "));
-}
-
-QString DefinicaoFormulario::EspecificacaoOrdem() const {
-    if (!OrdemDisponivel.isEmpty()) return OrdemDisponivel;
-    QString texto;
-    for (const Campo& c : Campos) {
-        const QString legenda = c.DescricaoRelatorio.isEmpty() ? c.Rotulo : c.DescricaoRelatorio;
-        texto += legenda + QLatin1Char(';') + c.Coluna + QLatin1Char('|');
-    }
-    return texto;
-}
-
-int DefinicaoFormulario::CampoDaColuna(const QString& coluna) const {
-    for (int i = 0; i < Campos.size(); ++i)
-        if (Campos[i].Coluna.compare(coluna, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-QList<int> DefinicaoFormulario::ConsultasDoCampo(int campo) const {
-    QList<int> lista;
-    for (int k = 0; k < Consultas.size(); ++k)
-        if (Consultas[k].Campo == campo) lista << k;
-    return lista;
-}
-
 // ---- Construction ----
 
 FormularioPadrao::FormularioPadrao(DefinicaoFormulario definicao, QMdiArea* area)
     : def_(std::move(definicao)), area_(area) {
+    def_.Resolve();
+    // A definition that names what does not exist is the program's fault, found by the tests of
+    // every registered form; the form still opens with what it can resolve.
+    if (const QString erro = def_.Valida(); !erro.isEmpty()) qCritical("%s", qPrintable(erro));
     const int n = static_cast<int>(def_.Campos.size());
     const int nc = static_cast<int>(def_.Consultas.size());
     Filtros_.assign(size_t(n), {});
@@ -557,6 +532,8 @@ bool FormularioPadrao::RefrescaTela() {
 }
 
 bool FormularioPadrao::RefrescaCombo() {
+    // A form without look-up lists lacks the member: the broadcast skips it.
+    if (def_.Consultas.isEmpty()) return false;
     if (Antes(Evento::AntesRefrescaCombo)) return true;
     {
         ui::HourglassGuard ampulheta;

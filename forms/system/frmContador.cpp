@@ -13,7 +13,7 @@ DefinicaoFormulario DefinicaoContador() {
     d.NomeForm = QStringLiteral("Numeração de Cadastros");
     d.NomeObjeto = QStringLiteral("frmContador");
     d.Tabela = QStringLiteral("Contador");
-    d.CamposChave = {0};
+    d.ColunasChave = {QStringLiteral("Tabela")};
     d.IDRotina = 1133;
     d.Ajuda = 1133;
     d.Altura = 7140;
@@ -27,17 +27,12 @@ DefinicaoFormulario DefinicaoContador() {
     d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
                 BotaoUltimo,   BotaoAlterar,        BotaoFiltrar,  BotaoLimpar,  BotaoOrdem};
     d.SubRotinas = {-1, -1, -1, -1, 0, 0, -1, -1, 1, -1, 2, -1, -1, -1, -1, -1, -1, -1};
-    d.OrdemDisponivel = QStringLiteral("Cadastro;Tabela|Controle;Contador|");
 
-    Campo tabela = Coluna(CampoTexto("Tabela", "Cadastro", Familia::Carac, 80), 3375,
-                          Indicador::SetaVrtObrigatoria);
-    tabela.Obrigatorio = true;
-    d.Campos << tabela;
-
-    Campo contador =
-        Coluna(CampoInteiro("Contador", "Controle", 7), 810, Indicador::SetaVrtObrigatoria);
-    contador.Faixa = std::make_pair(1.0, 9999999.0);
-    d.Campos << contador;
+    d.Campos << Obrigatorio(Coluna(CampoTexto("Tabela", "Cadastro", Familia::Carac, 80), 3375,
+                                   Indicador::SetaVrtObrigatoria))
+             << Faixa(Coluna(CampoInteiro("Contador", "Controle", 7), 810,
+                             Indicador::SetaVrtObrigatoria),
+                      1, 9999999);
     return d;
 }
 

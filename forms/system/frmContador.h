@@ -13,9 +13,6 @@ class frmContador : public FormularioPadrao {
 public:
     explicit frmContador(QMdiArea* area = nullptr);
 
-    // The form has no look-up lists to refresh.
-    bool RefrescaCombo() override { return false; }
-
 protected:
     // A counter is never set below its stored value: the key server would hand out again the
     // keys it gave before.

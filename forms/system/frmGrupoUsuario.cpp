@@ -7,21 +7,16 @@ namespace forms {
 DefinicaoFormulario DefinicaoGrupoUsuario() {
     DefinicaoFormulario d =
         DefinicaoGrade("Grupos de Operadores", "frmGrupoUsuario", "GrupoUsuario", 251);
-    d.CamposChave = {0};
+    d.ColunasChave = {QStringLiteral("CodGrupo")};
     d.Ajuda = 101;
     d.Largura = 5065;
     d.estrategia = EstrategiaChave::MaiorMaisUm;
     d.OrdemPadrao = QStringLiteral("NomeGrupo");
     d.PainelCampos = {0, 0, 4195, 0};
-    d.OrdemDisponivel = QStringLiteral("Nome Grupo;NomeGrupo|");
 
-    Campo codigo = CampoOculto(CampoInteiro("CodGrupo", "Grupo", 5));
-    codigo.Faixa = std::make_pair(1.0, 32767.0);
-    d.Campos << codigo;
-
-    Campo nome = Coluna(CampoTexto("NomeGrupo", "Nome Grupo", Familia::Carac, 30), 4185,
-                        Indicador::SetaVrtObrigatoria);
-    nome.Obrigatorio = true;
+    d.Campos << Faixa(CampoOculto(CampoInteiro("CodGrupo", "Grupo", 5)), 1, 32767);
+    Campo nome = Obrigatorio(Coluna(CampoTexto("NomeGrupo", "Nome Grupo", Familia::Carac, 30),
+                                    4185, Indicador::SetaVrtObrigatoria));
     nome.Atributo = 1;
     d.Campos << nome;
 

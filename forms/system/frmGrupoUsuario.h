@@ -14,9 +14,6 @@ class frmGrupoUsuario : public FormularioPadrao {
 public:
     explicit frmGrupoUsuario(QMdiArea* area = nullptr);
 
-    // The form has no look-up lists to refresh.
-    bool RefrescaCombo() override { return false; }
-
     // The members form, once "Usuários" has made it; nullptr before.
     frmGrupoxUsuario* Membros() const;
 };

@@ -12,13 +12,6 @@ namespace forms {
 
 namespace {
 
-// A code chosen by its description in the list that stands in the column.
-Campo Codigo(Campo c, int lista) {
-    c.SomenteConsulta = true;
-    c.ListaVerificada = lista;
-    return c;
-}
-
 constexpr auto Obrigatoria = Indicador::SetaVrtObrigatoria;
 constexpr auto Opcional = Indicador::SetaVrtOpcional;
 
@@ -30,7 +23,7 @@ DefinicaoFormulario DefinicaoMenu() {
     d.NomeObjeto = QStringLiteral("frmMenu");
     d.Tabela = QStringLiteral("Menu");
     d.TabelaRPT = QStringLiteral("Menu");
-    d.CamposChave = {0};
+    d.ColunasChave = {QStringLiteral("IdMenu")};
     d.IDRotina = 1134;
     d.Ajuda = 1134;
     d.Altura = 7140;
@@ -48,49 +41,38 @@ DefinicaoFormulario DefinicaoMenu() {
                 BotaoUltimo,   BotaoIncluir,        BotaoCopiar,   BotaoAlterar, BotaoExcluir,
                 BotaoFiltrar,  BotaoImprimir,       BotaoLimpar,   BotaoOrdem};
     d.SubRotinas = {-1, -1, -1, -1, 0, 0, 1, 2, 3, 4, 5, -1, 6, -1, -1, -1, -1, -1};
-    d.OrdemDisponivel = QStringLiteral(
-        "ID;IdMenu|Menu Pai;IdMenuPai|Descrição;Descricao|Chave;Menu|Classe;Objeto|"
-        "Sistema;CodSistema|Rotina;CodRotina|Situação;Status|");
 
-    Campo id = Coluna(CampoInteiro("IdMenu", "ID", 7), 720, Obrigatoria);
-    id.Obrigatorio = true;  // an empty or zero key is refused first
-    d.Campos << id;
-
+    // An empty or zero key is refused first.
+    d.Campos << Obrigatorio(Coluna(CampoInteiro("IdMenu", "ID", 7), 720, Obrigatoria));
     // A root entry has no parent: an empty parent is not checked and is written as Null.
-    Campo pai = Codigo(Coluna(CampoInteiro("IdMenuPai", "Menu Pai", 7), 2500, Opcional), 0);
-    pai.Faixa = std::make_pair(0.0, 9999999.0);
-    pai.VerificaVazio = false;
-    d.Campos << pai;
+    d.Campos << SoSePreenchido(Faixa(
+        NaLista(Coluna(CampoInteiro("IdMenuPai", "Menu Pai", 7), 2500, Opcional)), 0, 9999999));
 
     d.Campos << Coluna(CampoTexto("Descricao", "Descrição", Familia::Carac, 100), 2500, Opcional);
     d.Campos << Coluna(CampoTexto("Menu", "Chave", Familia::CaracMai, 50), 2500, Opcional);
     d.Campos << Coluna(CampoTexto("Objeto", "Classe", Familia::Carac, 100), 2500, Opcional);
 
     // An entry keeps the system it was made in: the system is typed only as a filter.
-    Campo sistema = Codigo(Coluna(CampoInteiro("CodSistema", "Sistema", 5), 2500, Obrigatoria), 1);
-    sistema.Faixa = std::make_pair(1.0, 32767.0);
+    Campo sistema =
+        Faixa(NaLista(Coluna(CampoInteiro("CodSistema", "Sistema", 5), 2500, Obrigatoria)), 1,
+              32767);
     sistema.SomenteFiltro = true;
     sistema.Padrao = QStringLiteral("30");  // the program's own system
     d.Campos << sistema;
 
-    Campo rotina = Codigo(Coluna(CampoInteiro("CodRotina", "Rotina", 5), 2500, Opcional), 2);
-    rotina.Faixa = std::make_pair(0.0, 32767.0);
-    rotina.VerificaVazio = false;
-    d.Campos << rotina;
+    d.Campos << SoSePreenchido(Faixa(
+        NaLista(Coluna(CampoInteiro("CodRotina", "Rotina", 5), 2500, Opcional)), 0, 32767));
+    d.Campos << Obrigatorio(
+        NaLista(Coluna(CampoTexto("Status", "Situação", Familia::CaracMai), 1000, Obrigatoria)));
 
-    Campo situacao =
-        Codigo(Coluna(CampoTexto("Status", "Situação", Familia::CaracMai), 1000, Obrigatoria), 3);
-    situacao.Obrigatorio = true;
-    d.Campos << situacao;
-
-    d.Consultas << ConsultaTabela(1, "Menu", "IdMenu", "Descricao", true, 100);
-    d.Consultas << ConsultaTabela(5, "Sistema", "CodSistema", "NomeSistema", true, 40);
+    d.Consultas << ConsultaTabela("IdMenuPai", "Menu", "IdMenu", "Descricao", true, 100);
+    d.Consultas << ConsultaTabela("CodSistema", "Sistema", "CodSistema", "NomeSistema", true, 40);
     // The routines of the system the entry belongs to.
-    Consulta rotinas = ConsultaTabela(6, "Rotina", "CodRotina", "NomeRotina", true, 40);
-    rotinas.CampoCondicao = 5;
+    Consulta rotinas = ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40);
+    rotinas.CondicaoCampo = QStringLiteral("CodSistema");
     rotinas.ColunaCondicao = QStringLiteral("CodSistema");
     d.Consultas << rotinas;
-    d.Consultas << ConsultaFixa(7, QStringLiteral("A=Ativo;I=Inativo"), 7);
+    d.Consultas << ConsultaFixa("Status", QStringLiteral("A=Ativo;I=Inativo"), 7);
     return d;
 }
 

@@ -6,30 +6,25 @@ namespace forms {
 
 DefinicaoFormulario DefinicaoUsuario() {
     DefinicaoFormulario d = DefinicaoGrade("Operadores do Sistema", "frmUsuario", "Usuario", 250);
-    d.CamposChave = {0};
+    d.ColunasChave = {QStringLiteral("CodUsuario")};
     d.Ajuda = 100;
     d.Largura = 7415;
     d.estrategia = EstrategiaChave::MaiorMaisUm;
     d.OrdemPadrao = QStringLiteral("Usuario");
     d.PainelCampos = {0, 0, 7030, 0};
-    d.OrdemDisponivel = QStringLiteral("Usuario;Usuario|Nome Completo;NomeCompleto|");
 
     // The code is given as the highest + 1 and never shown.
-    Campo codigo = CampoOculto(CampoInteiro("CodUsuario", "Cod Usuario", 5));
-    codigo.Faixa = std::make_pair(1.0, 32767.0);
-    d.Campos << codigo;
+    d.Campos << Faixa(CampoOculto(CampoInteiro("CodUsuario", "Cod Usuario", 5)), 1, 32767);
 
     // The login looks a user up by this name, letter case ignored: it names one user only.
-    Campo login = Coluna(CampoTexto("Usuario", "Usuario", Familia::Carac, 10), 1485,
-                         Indicador::SetaVrtObrigatoria);
-    login.Obrigatorio = true;
+    Campo login = Obrigatorio(Coluna(CampoTexto("Usuario", "Usuario", Familia::Carac, 10), 1485,
+                                     Indicador::SetaVrtObrigatoria));
     login.Unico = true;
     login.Atributo = 1;
     d.Campos << login;
 
-    Campo nome = Coluna(CampoTexto("NomeCompleto", "Nome Completo", Familia::Carac, 40), 5535,
-                        Indicador::SetaVrtObrigatoria);
-    nome.Obrigatorio = true;
+    Campo nome = Obrigatorio(Coluna(CampoTexto("NomeCompleto", "Nome Completo", Familia::Carac, 40),
+                                    5535, Indicador::SetaVrtObrigatoria));
     nome.Atributo = 2;
     d.Campos << nome;
 

@@ -16,9 +16,6 @@ public:
 
     explicit frmUsuario(QMdiArea* area = nullptr);
 
-    // The form has no look-up lists to refresh.
-    bool RefrescaCombo() override { return false; }
-
 protected:
     // The login trims the name typed there: a name kept with blanks at its ends could never be
     // used, and would pass for another user's.

@@ -1,0 +1,145 @@
+#include "forms/pattern/DefinicaoFormulario.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Resultset.h"
+
+namespace forms {
+
+namespace {
+
+int PosicaoDaColuna(const DefinicaoFormulario& d, const QString& coluna) {
+    return coluna.isEmpty() ? -1 : d.CampoDaColuna(coluna);
+}
+
+QList<int> Posicoes(const DefinicaoFormulario& d, const QStringList& colunas) {
+    QList<int> lista;
+    for (const QString& c : colunas) lista << PosicaoDaColuna(d, c);
+    return lista;
+}
+
+bool NoIntervalo(const DefinicaoFormulario& d, int campo) {
+    return campo >= 0 && campo < d.Campos.size();
+}
+
+// Whether the database has the columns in the table (or view).
+bool TemColunas(platform::db::Connection& con, const QString& tabela, const QStringList& colunas) {
+    auto rs = con.openResultset(QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" From ") + tabela +
+                                    QStringLiteral(" Where 1 = 0"),
+                                platform::db::CursorType::ForwardOnly,
+                                platform::db::LockType::ReadOnly, 0, {});
+    con.clearErrors();
+    return rs != nullptr;
+}
+
+}  // namespace
+
+QString DefinicaoFormulario::ListaSelecao() const {
+    QStringList colunas;
+    for (const Campo& c : Campos) colunas << c.Coluna;
+    return QStringLiteral("Select ") + colunas.join(QStringLiteral(", "));
+}
+
+QString DefinicaoFormulario::EspecificacaoOrdem() const {
+    if (!OrdemDisponivel.isEmpty()) return OrdemDisponivel;
+    QString texto;
+    for (const Campo& c : Campos) {
+        if (c.Oculto) continue;
+        const QString legenda = c.DescricaoRelatorio.isEmpty() ? c.Rotulo : c.DescricaoRelatorio;
+        texto += legenda + QLatin1Char(';') + c.Coluna + QLatin1Char('|');
+    }
+    return texto;
+}
+
+int DefinicaoFormulario::CampoDaColuna(const QString& coluna) const {
+    for (int i = 0; i < Campos.size(); ++i)
+        if (Campos[i].Coluna.compare(coluna, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QList<int> DefinicaoFormulario::ConsultasDoCampo(int campo) const {
+    QList<int> lista;
+    for (int k = 0; k < Consultas.size(); ++k)
+        if (Consultas[k].Campo == campo) lista << k;
+    return lista;
+}
+
+void DefinicaoFormulario::Resolve() {
+    if (!ColunasChave.isEmpty()) CamposChave = Posicoes(*this, ColunasChave);
+    if (!ColunasLigacao.isEmpty()) CamposLigacao = Posicoes(*this, ColunasLigacao);
+    for (Consulta& q : Consultas) {
+        if (!q.ColunaCampo.isEmpty()) q.Campo = PosicaoDaColuna(*this, q.ColunaCampo);
+        if (!q.CondicaoCampo.isEmpty()) q.CampoCondicao = PosicaoDaColuna(*this, q.CondicaoCampo);
+    }
+    for (int i = 0; i < Campos.size(); ++i) {
+        Campo& c = Campos[i];
+        const QList<int> consultas = ConsultasDoCampo(i);
+        c.ListaVerificada = c.VerificaLista && !consultas.isEmpty() ? consultas[0] : -1;
+        c.PrimeiroCombo = consultas.size() > 0 ? consultas[0] : -1;
+        c.SegundoCombo = consultas.size() > 1 ? consultas[1] : -1;
+    }
+}
+
+QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
+    DefinicaoFormulario d = *this;
+    d.Resolve();
+    const QString forma = NomeObjeto.isEmpty() ? NomeForm : NomeObjeto;
+    auto erro = [&](const QString& onde, const QString& falta) {
+        return QStringLiteral("Formulário %1, %2: %3").arg(forma, onde, falta);
+    };
+    auto campo = [&](int i) {
+        return QStringLiteral("campo %1 (%2)").arg(i).arg(d.Campos[i].Coluna);
+    };
+    if (d.Tabela.isEmpty()) return erro(QStringLiteral("tabela"), QStringLiteral("sem nome"));
+    for (int i = 0; i < d.Campos.size(); ++i) {
+        if (d.Campos[i].Coluna.trimmed().isEmpty())
+            return erro(QStringLiteral("campo %1").arg(i), QStringLiteral("sem coluna"));
+        if (const int outro = d.CampoDaColuna(d.Campos[i].Coluna); outro != i)
+            return erro(campo(i), QStringLiteral("a coluna já é do campo %1").arg(outro));
+    }
+    auto confere = [&](const QString& onde, const QStringList& nomes, const QList<int>& lista) {
+        for (int n = 0; n < lista.size(); ++n)
+            if (!NoIntervalo(d, lista[n]))
+                return erro(onde, QStringLiteral("não há campo na coluna %1")
+                                      .arg(n < nomes.size() ? nomes[n] : QString::number(lista[n])));
+        return QString();
+    };
+    if (auto e = confere(QStringLiteral("chave"), ColunasChave, d.CamposChave); !e.isEmpty())
+        return e;
+    if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao);
+        !e.isEmpty())
+        return e;
+    if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
+        return erro(QStringLiteral("ordem"),
+                    QStringLiteral("não há campo na coluna %1").arg(d.OrdemPadrao));
+    for (int k = 0; k < d.Consultas.size(); ++k) {
+        const Consulta& q = d.Consultas[k];
+        const QString onde = QStringLiteral("consulta %1").arg(k);
+        if (!NoIntervalo(d, q.Campo))
+            return erro(onde, QStringLiteral("não há campo na coluna %1").arg(q.ColunaCampo));
+        if (!q.CondicaoCampo.isEmpty() && !NoIntervalo(d, q.CampoCondicao))
+            return erro(onde, QStringLiteral("não há campo na coluna %1").arg(q.CondicaoCampo));
+        if (q.CampoCondicao >= 0 && q.ColunaCondicao.isEmpty())
+            return erro(onde, QStringLiteral("condição sem coluna"));
+        if (q.ListaFixa.isEmpty() &&
+            (q.Tabela.isEmpty() || q.ColunaCodigo.isEmpty() || q.ColunaDescricao.isEmpty()))
+            return erro(onde, QStringLiteral("sem tabela, código ou descrição"));
+    }
+    if (!con) return {};
+    for (int i = 0; i < d.Campos.size(); ++i)
+        if (!TemColunas(*con, d.Tabela, {d.Campos[i].Coluna}))
+            return erro(campo(i), QStringLiteral("a tabela %1 não tem a coluna").arg(d.Tabela));
+    for (int k = 0; k < d.Consultas.size(); ++k) {
+        const Consulta& q = d.Consultas[k];
+        if (!q.ListaFixa.isEmpty()) continue;
+        QStringList colunas{q.ColunaCodigo, q.ColunaDescricao};
+        if (!q.ColunaCondicao.isEmpty()) colunas << q.ColunaCondicao;
+        if (!TemColunas(*con, q.Tabela, colunas))
+            return erro(QStringLiteral("consulta %1 do %2").arg(k).arg(campo(q.Campo)),
+                        QStringLiteral("%1 não tem as colunas %2")
+                            .arg(q.Tabela, colunas.join(QStringLiteral(", "))));
+    }
+    return {};
+}
+
+}  // namespace forms
