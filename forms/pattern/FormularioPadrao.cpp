@@ -442,10 +442,7 @@ bool FormularioPadrao::TamanhoOriginal() {
 // ---- Showing, hiding, refreshing ----
 
 QString FormularioPadrao::QueryPrincipal() {
-    QString q = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
-    const QString ligacao = CondicaoLigacao();
-    if (!ligacao.isEmpty()) q += QStringLiteral(" Where ") + ligacao;
-    return q + OrdemEscolhida_;
+    return sql_.Principal(CondicaoLigacao(), {}, OrdemEscolhida_);
 }
 
 bool FormularioPadrao::AbrePrincipal(const QString& query) {

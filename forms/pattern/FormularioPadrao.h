@@ -23,6 +23,7 @@
 #include "forms/pattern/DefinicaoFormulario.h"
 #include "forms/pattern/Eventos.h"
 #include "forms/pattern/FormularioCadastro.h"
+#include "forms/pattern/SqlTabela.h"
 #include "platform/db/Types.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComboBox.h"
@@ -289,8 +290,10 @@ private:
     bool FiltraTeclaCaixa(platform::ui::TextBox& caixa, const Campo& c, int& KeyAscii);
     void SetasCaixa(int& KeyCode);
     void RecarregaConsulta(int k);
-    // " And <column> = ?" of a look-up filtered by another field, with that field's number.
-    void AcrescentaCondicao(const Consulta& q, QString& sql, QVariantList& parametros);
+    // The number a look-up's rows must match in its condition field on the screen.
+    std::optional<qint64> CondicaoTela(const Consulta& q);
+    // The first value the query reads; "" when it reads none or fails.
+    QString PrimeiroValor(const Comando& c);
     void SelecionaListaFixa(int k);
 
     // Look-up events.
@@ -353,6 +356,7 @@ private:
     void MensagemUnico(int campo, const QString& valor);
 
     DefinicaoFormulario def_;
+    SqlTabela sql_{def_};
     QMdiArea* area_ = nullptr;
     FormularioCadastro* formChamador_ = nullptr;
     OuvinteEventos ouvinte_;

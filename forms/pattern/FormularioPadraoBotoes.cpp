@@ -455,21 +455,14 @@ bool FormularioPadrao::CampoGravado(int campo) {
 
 bool FormularioPadrao::ChaveExiste(bool& falhou) {
     falhou = false;
-    QStringList condicoes;
-    QVariantList parametros;
+    QVariantList chave;
     for (int f : def_.CamposChave) {
-        const Campo& c = def_.Campos[f];
-        condicoes << c.Coluna + QStringLiteral(" = ?");
         const QString valor = TiraFormato(f);
-        if (Numerica(c.familia))
-            parametros << QVariant(qint64(core::ParaDbl(valor)));
-        else
-            parametros << QVariant(valor);
+        chave << (Numerica(def_.Campos[f].familia) ? QVariant(qint64(core::ParaDbl(valor)))
+                                                   : QVariant(valor));
     }
-    const QString sql = QStringLiteral("Select Count(*) As Num From ") + def_.Tabela +
-                        QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" And ")) +
-                        QLatin1Char(' ');
-    if (!core::AbreSS(rsTemporario, sql, parametros)) {
+    const Comando c = sql_.ContaChave(chave);
+    if (!core::AbreSS(rsTemporario, c.Sql, c.Parametros)) {
         falhou = true;
         return false;
     }
@@ -503,12 +496,8 @@ bool FormularioPadrao::ExcluiLinha() {
     db::TransactionScope transacao(con);
     if (!transacao.active()) return false;
     bool ok = true;
-    for (const Dependente& d : def_.Dependentes) {
-        QStringList condicoes;
-        for (const QString& coluna : d.Colunas) condicoes << coluna + QStringLiteral(" = ?");
-        ok = con.execute(QStringLiteral("Delete From ") + d.Tabela + QStringLiteral(" Where ") +
-                             condicoes.join(QStringLiteral(" And ")),
-                         chave.mid(0, d.Colunas.size()));
+    for (const Comando& c : sql_.ExcluiDependentes(chave)) {
+        ok = con.execute(c.Sql, c.Parametros);
         if (!ok) break;
     }
     ok = ok && rs.deleteRow() && transacao.commit();
@@ -522,20 +511,14 @@ bool FormularioPadrao::VerificaUnicos() {
         // The value as it would be written.
         const QVariant valor = ValorGravado(i);
         if (valor.isNull() || core::ParaStr(valor).isEmpty()) continue;
-        QString sql = QStringLiteral("Select ") + c.Coluna + QStringLiteral(" From ") +
-                      def_.Tabela + QStringLiteral(" Where ") + c.Coluna + QStringLiteral(" = ?");
-        QVariantList parametros{valor};
         // The row being altered holds its own value.
+        std::optional<QVariantList> atual;
         if (Rotina_ == Altera && !Vazio() && !def_.CamposChave.isEmpty()) {
-            QStringList chave;
-            for (int f : def_.CamposChave) {
-                chave << def_.Campos[f].Coluna + QStringLiteral(" = ?");
-                parametros << rsPrincipal->value(def_.Campos[f].Coluna);
-            }
-            sql += QStringLiteral(" And Not (") + chave.join(QStringLiteral(" And ")) +
-                   QLatin1Char(')');
+            atual.emplace();
+            for (int f : def_.CamposChave) *atual << rsPrincipal->value(def_.Campos[f].Coluna);
         }
-        if (!core::AbreSS(rsTemporario, sql, parametros)) {
+        const Comando consulta = sql_.OutroComValor(i, valor, atual);
+        if (!core::AbreSS(rsTemporario, consulta.Sql, consulta.Parametros)) {
             ui::setMousePointer(ui::Pointer::Default);
             return false;
         }
@@ -718,17 +701,9 @@ QString FormularioPadrao::CriaQuery() {
         caixa(false, c.Intervalo ? LadoFiltro::Inicial : LadoFiltro::Unico);
         if (c.Intervalo && txtCampos2_.at(i)) caixa(true, LadoFiltro::Final);
     }
-    QString query = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
-    const QString ligacao = CondicaoLigacao();
-    if (filtro.Ativo()) {
-        query += QStringLiteral(" Where ") +
-                 (ligacao.isEmpty() ? QString() : ligacao + QStringLiteral(" And ")) +
-                 filtro.Condicao();
-        QueryDoCrystal_ = filtro.Formula();
-    } else if (!ligacao.isEmpty()) {
-        query += QStringLiteral(" Where ") + ligacao;
-    }
-    query += OrdemEscolhida_;
+    if (filtro.Ativo()) QueryDoCrystal_ = filtro.Formula();
+    const QString query = sql_.Principal(
+        CondicaoLigacao(), filtro.Ativo() ? filtro.Condicao() : QString(), OrdemEscolhida_);
     Pos(Evento::PosCriaQuery);
     return query;
 }
@@ -839,13 +814,9 @@ bool FormularioPadrao::PropoeChave() {
             DefineTexto(chave, QString::number(core::PegaNovoId(def_.Contador, 1)));
             break;
         case EstrategiaChave::MaiorMaisUm: {
-            const Campo& c = def_.Campos[chave];
-            QString sql = QStringLiteral("Select Max(") + c.Coluna +
-                          QStringLiteral(") + 1 As Num From ") + def_.Tabela;
-            const QString ligacao = CondicaoLigacao();
-            if (!ligacao.isEmpty()) sql += QStringLiteral(" Where ") + ligacao + QLatin1Char(' ');
             // A failed read proposes nothing: 1 would pass for the first key of an empty table.
-            if (!core::AbreSS(rsTemporario, sql)) return false;
+            if (!core::AbreSS(rsTemporario, sql_.MaiorMaisUm(chave, CondicaoLigacao())))
+                return false;
             const QString texto =
                 rsTemporario->isEof() ? QString() : core::ParaStr(rsTemporario->value("Num"));
             core::FechaRS(rsTemporario);

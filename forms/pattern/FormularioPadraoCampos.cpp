@@ -210,24 +210,11 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
         } else if (rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof()) {
             // The code comes from the row the listing stands on, not from Chave.
             const QVariant codigo = rsPrincipal->value(def_.Campos[q.Campo].Coluna);
-            QString sql = QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") +
-                          q.Tabela + QStringLiteral(" Where ") + q.ColunaCodigo;
-            QVariantList parametros;
-            if (codigo.isNull()) {
-                sql += QStringLiteral(" Is Null");
-            } else {
-                sql += QStringLiteral(" = ?");
-                parametros << codigo;
-            }
-            if (q.CampoCondicao >= 0) {
-                sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
-                parametros << QVariant(
-                    qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna))));
-            }
-            if (core::AbreSS2(rsTemporario, sql, 1, parametros)) {
-                if (!rsTemporario->isEof()) resultado = core::ParaStr(rsTemporario->value(0));
-                core::FechaRS(rsTemporario);
-            }
+            std::optional<qint64> condicao;
+            if (q.CampoCondicao >= 0)
+                condicao = qint64(
+                    core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
+            resultado = PrimeiroValor(SqlTabela::Descricao(q, codigo, condicao));
         }
     }
     Pos(Evento::PosPegaDescr, a);
@@ -326,12 +313,19 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     Pos(Evento::PostxtCamposChange, a);
 }
 
-void FormularioPadrao::AcrescentaCondicao(const Consulta& q, QString& sql,
-                                          QVariantList& parametros) {
-    if (q.CampoCondicao < 0) return;
+std::optional<qint64> FormularioPadrao::CondicaoTela(const Consulta& q) {
+    if (q.CampoCondicao < 0) return std::nullopt;
     // An empty field asks for 0, which no row has.
-    sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
-    parametros << QVariant(qint64(core::ParaDbl(TiraFormato(q.CampoCondicao))));
+    return qint64(core::ParaDbl(TiraFormato(q.CampoCondicao)));
+}
+
+QString FormularioPadrao::PrimeiroValor(const Comando& c) {
+    QString texto;
+    if (core::AbreSS2(rsTemporario, c.Sql, 1, c.Parametros)) {
+        if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value(0));
+        core::FechaRS(rsTemporario);
+    }
+    return texto;
 }
 
 void FormularioPadrao::SelecionaListaFixa(int k) {
@@ -346,13 +340,10 @@ void FormularioPadrao::RecarregaConsulta(int k) {
     const QString valor = TiraFormato(q.Campo);
     bool carregada = false;
     if (!valor.trimmed().isEmpty()) {
-        QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
-                      q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
-                      QStringLiteral(" Where ") + q.ColunaCodigo + QStringLiteral(" = ?");
-        QVariantList parametros{q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor)))
-                                                 : QVariant(valor)};
-        AcrescentaCondicao(q, sql, parametros);
-        if (core::AbreSS2(rsTabelas_[size_t(k)], sql, 1, parametros)) {
+        const Comando c = SqlTabela::Codigo(
+            q, q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(valor),
+            CondicaoTela(q));
+        if (core::AbreSS2(rsTabelas_[size_t(k)], c.Sql, 1, c.Parametros)) {
             core::LoadTab2(*rsTabelas_[size_t(k)], lista, colTabelas_[size_t(k)], 1);
             if (lista.listCount() > 0) lista.setListIndex(0);
             carregada = true;
@@ -523,14 +514,9 @@ void FormularioPadrao::ExecutaBusca() {
     const Consulta& q = def_.Consultas[b.Index];
     {
         ui::HourglassGuard ampulheta;
-        QString sql = QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
-                      q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
-                      QStringLiteral(" Where ") + q.ColunaDescricao + QStringLiteral(" Like ?");
-        QVariantList parametros{cadeia + QLatin1Char('%')};
-        AcrescentaCondicao(q, sql, parametros);
-        sql += QStringLiteral(" Order By ") + q.ColunaDescricao;
+        const Comando c = SqlTabela::Busca(q, cadeia, CondicaoTela(q));
         ComboChangeAtivado_ = true;
-        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], sql, 100, parametros)) {
+        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], c.Sql, 100, c.Parametros)) {
             core::LoadTab2(*rsTabelas_[size_t(b.Index)], *lista, colTabelas_[size_t(b.Index)], 100);
         } else {
             lista->clear();

@@ -545,21 +545,12 @@ QString FormularioPadrao::TextoConsulta(int k) {
     }
     if (valor.isNull()) return {};  // no row of the look-up has an empty code
     // Codes read from the row, bound as parameters.
-    QString sql = QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") +
-                  q.Tabela + QStringLiteral(" Where ") + q.ColunaCodigo + QStringLiteral(" = ?");
-    QVariantList parametros{q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor)))
-                                             : QVariant(core::ParaStr(valor))};
-    if (q.CampoCondicao >= 0) {
-        sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
-        parametros << QVariant(
-            qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna))));
-    }
-    QString texto;
-    if (core::AbreSS2(rsTemporario, sql, 1, parametros)) {
-        if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value(0));
-        core::FechaRS(rsTemporario);
-    }
-    return texto;
+    std::optional<qint64> condicao;
+    if (q.CampoCondicao >= 0)
+        condicao = qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
+    return PrimeiroValor(SqlTabela::Descricao(
+        q, q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(core::ParaStr(valor)),
+        condicao));
 }
 
 QString FormularioPadrao::TextoCelula(int campo) {

@@ -1,0 +1,110 @@
+#include "forms/pattern/SqlTabela.h"
+
+namespace forms {
+
+namespace {
+
+// "a = ? And b = ?"
+QString Iguais(const QStringList& colunas) {
+    QStringList partes;
+    for (const QString& c : colunas) partes << c + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" And "));
+}
+
+QStringList ColunasChave(const DefinicaoFormulario& d) {
+    QStringList colunas;
+    for (int f : d.CamposChave) colunas << d.Campos[f].Coluna;
+    return colunas;
+}
+
+void Condicao(const Consulta& q, std::optional<qint64> condicao, Comando& c) {
+    if (q.CampoCondicao < 0 || !condicao) return;
+    c.Sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
+    c.Parametros << QVariant(*condicao);
+}
+
+QString CodigoEDescricao(const Consulta& q) {
+    return QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
+           q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela + QStringLiteral(" Where ");
+}
+
+}  // namespace
+
+QString SqlTabela::Principal(const QString& ligacao, const QString& filtro,
+                             const QString& ordem) const {
+    QString q = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
+    if (!filtro.isEmpty())
+        q += QStringLiteral(" Where ") +
+             (ligacao.isEmpty() ? QString() : ligacao + QStringLiteral(" And ")) + filtro;
+    else if (!ligacao.isEmpty())
+        q += QStringLiteral(" Where ") + ligacao;
+    return q + ordem;
+}
+
+Comando SqlTabela::ContaChave(const QVariantList& chave) const {
+    return {QStringLiteral("Select Count(*) As Num From ") + def_.Tabela +
+                QStringLiteral(" Where ") + Iguais(ColunasChave(def_)) + QLatin1Char(' '),
+            chave};
+}
+
+QString SqlTabela::MaiorMaisUm(int campo, const QString& ligacao) const {
+    QString sql = QStringLiteral("Select Max(") + def_.Campos[campo].Coluna +
+                  QStringLiteral(") + 1 As Num From ") + def_.Tabela;
+    if (!ligacao.isEmpty()) sql += QStringLiteral(" Where ") + ligacao + QLatin1Char(' ');
+    return sql;
+}
+
+Comando SqlTabela::OutroComValor(int campo, const QVariant& valor,
+                                 const std::optional<QVariantList>& chaveAtual) const {
+    const QString& coluna = def_.Campos[campo].Coluna;
+    Comando c{QStringLiteral("Select ") + coluna + QStringLiteral(" From ") + def_.Tabela +
+                  QStringLiteral(" Where ") + coluna + QStringLiteral(" = ?"),
+              {valor}};
+    if (chaveAtual) {
+        c.Sql += QStringLiteral(" And Not (") + Iguais(ColunasChave(def_)) + QLatin1Char(')');
+        c.Parametros << *chaveAtual;
+    }
+    return c;
+}
+
+QList<Comando> SqlTabela::ExcluiDependentes(const QVariantList& chave) const {
+    QList<Comando> comandos;
+    for (const Dependente& d : def_.Dependentes)
+        comandos << Comando{QStringLiteral("Delete From ") + d.Tabela + QStringLiteral(" Where ") +
+                                Iguais(d.Colunas),
+                            chave.mid(0, d.Colunas.size())};
+    return comandos;
+}
+
+Comando SqlTabela::Descricao(const Consulta& q, const QVariant& codigo,
+                             std::optional<qint64> condicao) {
+    Comando c{QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
+                  QStringLiteral(" Where ") + q.ColunaCodigo,
+              {}};
+    if (codigo.isNull()) {
+        c.Sql += QStringLiteral(" Is Null");
+    } else {
+        c.Sql += QStringLiteral(" = ?");
+        c.Parametros << codigo;
+    }
+    Condicao(q, condicao, c);
+    return c;
+}
+
+Comando SqlTabela::Codigo(const Consulta& q, const QVariant& codigo,
+                          std::optional<qint64> condicao) {
+    Comando c{CodigoEDescricao(q) + q.ColunaCodigo + QStringLiteral(" = ?"), {codigo}};
+    Condicao(q, condicao, c);
+    return c;
+}
+
+Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo,
+                         std::optional<qint64> condicao) {
+    Comando c{CodigoEDescricao(q) + q.ColunaDescricao + QStringLiteral(" Like ?"),
+              {prefixo + QLatin1Char('%')}};
+    Condicao(q, condicao, c);
+    c.Sql += QStringLiteral(" Order By ") + q.ColunaDescricao;
+    return c;
+}
+
+}  // namespace forms
