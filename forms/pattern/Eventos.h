@@ -2,9 +2,15 @@
 
 // The notifications of the maintenance forms, numbered as embedding code knows them: 1-75 the
 // "Antes" ones, which may cancel their step, 76-150 the "Pos" ones. Arguments travel by
-// reference in one list, so a listener may change them (a key code, a field value).
+// reference in one list, so a listener may change them (a key code, a field value): scripts and
+// generated forms use that one hook by event and argument position. C++ code reads and changes
+// them through ArgumentosEvento, by name and type.
 #include <QVariantList>
 #include <functional>
+
+namespace core {
+class FormularioCadastro;
+}
 
 namespace forms {
 
@@ -164,5 +170,48 @@ enum class Evento : int {
 // A listener of a form's notifications: the event, its arguments (by reference) and, for
 // the "Antes" ones, the cancel flag.
 using OuvinteEventos = std::function<void(Evento, QVariantList& argumentos, bool& Cancela)>;
+
+// Typed access to one event's argument list. Each accessor answers for the events that carry
+// that argument (the Antes and Pos events of one step carry the same ones) and gives its empty
+// value otherwise; the setters change the list the step reads back.
+class ArgumentosEvento {
+public:
+    ArgumentosEvento(Evento evento, QVariantList& lista) : evento_(evento), lista_(lista) {}
+
+    Evento Qual() const { return evento_; }
+    // The field, range box, list, button or panel the event is about; -1 for none.
+    int Index() const;
+    // The key: the character of the KeyPress events, the key code of the KeyUp ones. 0 cancels
+    // the key.
+    int Tecla() const;
+    void DefineTecla(int tecla);
+    int Shift() const;  // KeyUp events
+    bool Filtrando() const;  // TiraFormato
+    QVariant Conteudo() const;  // AtribuiCampo, AtribuiCampoNome
+    void DefineConteudo(const QVariant& conteudo);
+    QString Texto() const;  // the column of PegaCampoNome, AtribuiCampoNome
+    // The load of LerTela and CarregaGrade, the grid row of CalculaTopo and LerLinha.
+    int Acao() const;
+    bool Visibilidade() const;  // MostraConfirma
+    int Tabela() const;         // PegaDescr: the look-up
+    QVariant Chave() const;     // PegaDescr: the code
+    bool Cancel() const;        // FormQueryUnload, FormUnload
+    int UnloadMode() const;     // FormQueryUnload
+    core::FormularioCadastro* Chamador() const;  // Exibir: the calling form, or none
+
+    // The list for Exibir's calling form, as the hook carries it.
+    static QVariantList DeChamador(core::FormularioCadastro* chamador);
+
+private:
+    enum class Papel { Index, Tecla, Shift, Filtrando, Conteudo, Texto, Numero, Flag, Chave };
+    int Posicao(Papel papel) const;  // -1: the event has no such argument
+    QVariant Valor(Papel papel) const;
+
+    Evento evento_;
+    QVariantList& lista_;
+};
+
+// A listener with typed access to the arguments.
+using OuvinteTipado = std::function<void(ArgumentosEvento& argumentos, bool& Cancela)>;
 
 }  // namespace forms

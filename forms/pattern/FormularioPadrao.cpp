@@ -453,7 +453,7 @@ bool FormularioPadrao::AbrePrincipal(const QString& query) {
 }
 
 void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
-    QVariantList a{QVariant::fromValue(static_cast<void*>(chamador))};
+    QVariantList a = ArgumentosEvento::DeChamador(chamador);
     if (Antes(Evento::AntesExibir, a)) return;
     formChamador_ = chamador;
     ui::setMousePointer(ui::Pointer::Hourglass);

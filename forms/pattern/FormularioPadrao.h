@@ -6,6 +6,20 @@
 // in a grid, paged by bookmarks, with the fields laid over the row being edited. A form is a
 // DefinicaoFormulario plus the overrides its own behaviour needs; every step raises its
 // before/after notification through Notifica.
+//
+// How a form says how it differs, and which way to choose:
+// - What the definition can state, it states: fields, checks, look-ups, keys, buttons, rights,
+//   layout, report. The engine derives the rest (list checks, listing columns, sort columns).
+// - A rule of the form's own data overrides a step: Consiste (checks over several fields or
+//   other rows), VerificaCampo (one field's check), ValorGravado and CampoGravado (what is
+//   written), PropoeChave (the key an include proposes), QueryPrincipal, CondicaoLigacao and
+//   CriaQuery (which rows are shown), Form_Load. A step returns its answer; the engine carries
+//   on with the state, the messages' focus and the toolbar.
+// - Reacting to what the operator does without changing the engine's rules is an event: cancel
+//   a step in its Antes event, change a key or a value in its arguments, act after it in its Pos
+//   event (Notifica, or a listener from outside). Scripts and generated forms use only events.
+// - The toolbar (BarraFerramentas), the table's SQL (SqlTabela) and the filter (MontadorFiltro)
+//   are shared parts: a form never repeats them.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -162,8 +176,15 @@ public:
     platform::ui::Frame* fmeFrames(int i) const { return fmeFrames_.at(i); }
     platform::ui::VScrollBar& vscBarra() const { return *vscBarra_; }
 
-    // Listens to every notification (hooks for code that embeds or extends a form).
+    // Listens to every notification (hooks for code that embeds or extends a form), by
+    // argument position or with typed access.
     void DefineOuvinte(OuvinteEventos ouvinte) { ouvinte_ = std::move(ouvinte); }
+    void DefineOuvinteTipado(OuvinteTipado ouvinte) {
+        ouvinte_ = [o = std::move(ouvinte)](Evento e, QVariantList& a, bool& cancela) {
+            ArgumentosEvento tipados(e, a);
+            o(tipados, cancela);
+        };
+    }
 
     // The search-as-you-type pause of the look-up lists, in milliseconds.
     static constexpr int PausaBusca = 1000;

@@ -227,3 +227,25 @@ TEST_F(PadraoTest, HighestPlusOneThatFailsStopsTheInclude) {
     exec("ALTER TABLE ItemVelho RENAME TO Item");
     EXPECT_EQ(Valor("SELECT Count(*) FROM Item").toInt(), 3);
 }
+
+// C++ listeners read and change the arguments by name: the calling form of Exibir, the field
+// and key of a key press (a key changed there is what the field receives).
+TEST_F(PadraoTest, TypedListenerReadsAndChangesArguments) {
+    core::FormularioCadastro* chamador = nullptr;
+    int campo = -1;
+    form->DefineOuvinteTipado([&](ArgumentosEvento& a, bool&) {
+        if (a.Qual() == Evento::AntesExibir) chamador = a.Chamador();
+        if (a.Qual() == Evento::AntestxtCamposKeypress && a.Tecla() == 'x') {
+            campo = a.Index();
+            a.DefineTecla('y');
+        }
+    });
+    form->Exibir(&pai);
+    EXPECT_EQ(chamador, &pai);
+    testsupport::showActive(*form);
+    form->cmdBotoes_Click(BotaoIncluir);
+    testsupport::type(txt(3), "x");
+    EXPECT_EQ(campo, 3);
+    EXPECT_EQ(txt(3).text(), "y");
+    form->cmdBotoes_Click(BotaoCancelar);
+}
