@@ -10,6 +10,7 @@
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/KeyEvents.h"
 
 namespace forms {
 

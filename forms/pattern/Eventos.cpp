@@ -44,10 +44,21 @@ Forma FormaDe(Evento e) {
         case E::AntesPegaChave: case E::PosPegaChave:
         case E::AntesPegaNomeChave: case E::PosPegaNomeChave:
         case E::AntesPegaCampo: case E::PosPegaCampo:
+        case E::AntesCalculaInsercao: case E::PosCalculaInsercao:
+        case E::AnteschkMostrarImagensClick: case E::PoschkMostrarImagensClick:
+        case E::AnteschkMostrarImagensGotFocus: case E::PoschkMostrarImagensGotFocus:
+        case E::AntescmdBotoesLivresClick: case E::PoscmdBotoesLivresClick:
+        case E::AntescmdBotoesLivresGotFocus: case E::PoscmdBotoesLivresGotFocus:
+        case E::AntescmdBotoesFotosClick: case E::PoscmdBotoesFotosClick:
+        case E::AntescmdBotoesFotosGotFocus: case E::PoscmdBotoesFotosGotFocus:
+        case E::AntescmdBotoesApagarClick: case E::PoscmdBotoesApagarClick:
+        case E::AntescmdBotoesApagarGotFocus: case E::PoscmdBotoesApagarGotFocus:
+        case E::AntessstGuiasClick: case E::PossstGuiasClick:
             return Forma::Indice;
         case E::AntestxtCamposKeypress: case E::PostxtCamposKeypress:
         case E::AntestxtCampos2Keypress: case E::PostxtCampos2Keypress:
         case E::AntescmbTabelasKeyPress: case E::PoscmbTabelasKeyPress:
+        case E::AntessstGuiasKeyPress: case E::PossstGuiasKeyPress:
             return Forma::IndiceTecla;
         case E::AntestxtCamposKeyUp: case E::PostxtCamposKeyUp:
         case E::AntestxtCampos2KeyUp: case E::PostxtCampos2KeyUp:
