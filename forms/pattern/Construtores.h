@@ -80,6 +80,20 @@ inline Campo CampoOculto(Campo c) {
     return c;
 }
 
+// A record form of the design size (twips), with every button of the record layout.
+inline DefinicaoFormulario DefinicaoRegistro(const char* nomeForm, const char* nomeObjeto,
+                                             const char* tabela, qint32 rotina, double largura,
+                                             double altura) {
+    DefinicaoFormulario d;
+    d.NomeForm = QString::fromUtf8(nomeForm);
+    d.NomeObjeto = QString::fromLatin1(nomeObjeto);
+    d.Tabela = QString::fromLatin1(tabela);
+    d.IDRotina = rotina;
+    d.Largura = largura;
+    d.Altura = altura;
+    return d;
+}
+
 // A grid form that browses, includes, alters, deletes, filters and sorts (no copy, list or
 // print), its markers above the fields, its geometry not stored.
 inline DefinicaoFormulario DefinicaoGrade(const char* nomeForm, const char* nomeObjeto,

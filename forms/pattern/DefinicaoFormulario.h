@@ -30,8 +30,9 @@ enum class Familia { Nenhuma, Carac, CaracMai, Inteiro, Numero, Data, CEP, CGC, 
 inline bool Numerica(Familia f) { return f == Familia::Inteiro || f == Familia::Numero; }
 
 // How the rows are shown: one record at a time in labelled fields on a panel that scrolls up and
-// down, or a page of rows in a grid with the fields laid over the row being edited.
-enum class Leiaute { Registro, Grade };
+// down (with its frames as pages under a tab strip, RegistroGuias), or a page of rows in a grid
+// with the fields laid over the row being edited.
+enum class Leiaute { Registro, Grade, RegistroGuias };
 
 // Required-field marker pictures of the main window (imgIndicadores).
 enum class Indicador : int {
@@ -156,6 +157,7 @@ struct Moldura {
     QString Titulo;
     int Pai = -1;  // -1 the field panel
     Posicao Pos;
+    bool Guia = false;  // tabbed layout: a page, named by Titulo on its tab
 };
 
 // How include proposes a new key.

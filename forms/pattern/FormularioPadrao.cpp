@@ -55,6 +55,7 @@ FormularioPadrao::FormularioPadrao(DefinicaoFormulario definicao, QMdiArea* area
     timerBusca_.setSingleShot(true);
     connect(&timerBusca_, &QTimer::timeout, this, [this] { ExecutaBusca(); });
 
+    leiaute_ = CriaEstrategia(def_.leiaute);
     Monta();
     if (area_) ui::addToMdiArea(*area_, *this);
 }
@@ -102,16 +103,8 @@ void FormularioPadrao::Monta() {
 }
 
 void FormularioPadrao::MontaBotoes() {
-    EstiloBarra estilo;
-    if (def_.Grade()) {
-        estilo.TopoFerramentas = 75;
-        estilo.LarguraNavegacao = 270;
-        estilo.TopoInferior = 70 + AlturaBotoesFixos();
-        estilo.DicasGrade = true;
-    } else {
-        estilo.TopoInferior = AlturaBotoesFixos();
-    }
-    barra_.Monta(*picFerramenta_, *picPaineis_.at(2), def_.Botoes, estilo);
+    barra_.Monta(*picFerramenta_, *picPaineis_.at(2), def_.Botoes,
+                 leiaute_->Barra(AlturaBotoesFixos()));
     barra_.DefineDespachante([this](int i) { cmdBotoes_Click(i); });
     MontaBotoesFixos();
 }
@@ -205,6 +198,7 @@ void FormularioPadrao::MontaCampos() {
         }
     }
     for (int i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    leiaute_->ComplementaCampos(def_, *painel, fmeFrames_);
 }
 
 void FormularioPadrao::LigaEventos() {
@@ -406,17 +400,7 @@ void FormularioPadrao::picPaineis_Resize(int Index) {
 
 void FormularioPadrao::AjustaLayout() {
     if (!def_.BotoesFixos.isEmpty()) core::AjustaBotoesFilhos(Layout());
-    if (def_.Grade()) {
-        ui::move(*picFerramenta_, 0, 0, ui::scaleWidth(*this), 465);
-        // The bottom bar keeps to the bottom of the form.
-        const double barra = 665 + AlturaBotoesFixos();
-        ui::move(*picPaineis_.at(2), 0, qMax(0.0, ui::scaleHeight(*this) - barra),
-                 ui::scaleWidth(*this), barra);
-        core::AjustaBotoesH(Layout(), Rolagem_);
-        return;
-    }
-    ui::move(*picFerramenta_, 0, 0, ui::toTwipsX(width()), 345);
-    core::AjustaBotoes(Layout(), Rolagem_);
+    leiaute_->Ajusta(Layout(), *picFerramenta_, AlturaBotoesFixos(), Rolagem_);
 }
 
 void FormularioPadrao::vscBarra_Change() {

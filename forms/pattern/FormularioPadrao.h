@@ -35,6 +35,7 @@
 #include "core/modCombos.h"
 #include "core/modLayout.h"
 #include "forms/pattern/DefinicaoFormulario.h"
+#include "forms/pattern/EstrategiaLeiaute.h"
 #include "forms/pattern/Eventos.h"
 #include "forms/pattern/FormularioCadastro.h"
 #include "forms/pattern/SqlTabela.h"
@@ -175,6 +176,8 @@ public:
     platform::ui::PictureBox* picPaineis(int i) const { return picPaineis_.at(i); }
     platform::ui::Frame* fmeFrames(int i) const { return fmeFrames_.at(i); }
     platform::ui::VScrollBar& vscBarra() const { return *vscBarra_; }
+    // The tabbed layout's tab strip; nullptr in the other layouts.
+    QTabBar* sstGuias() const { return GuiasDoLeiaute(*leiaute_); }
 
     // Listens to every notification (hooks for code that embeds or extends a form), by
     // argument position or with typed access.
@@ -378,6 +381,7 @@ private:
 
     DefinicaoFormulario def_;
     SqlTabela sql_{def_};
+    std::unique_ptr<EstrategiaLeiaute> leiaute_;
     QMdiArea* area_ = nullptr;
     FormularioCadastro* formChamador_ = nullptr;
     OuvinteEventos ouvinte_;

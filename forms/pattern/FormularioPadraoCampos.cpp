@@ -368,10 +368,7 @@ void FormularioPadrao::txtCampos2_Change(int Index) {
 
 // What a field and a range box do alike when they take the focus, a key or an arrow.
 void FormularioPadrao::EntraCaixa(ui::TextBox& caixa, const Campo& c) {
-    if (def_.Grade())
-        core::AjustaPosicaoH(Layout(), caixa);
-    else
-        core::AjustaPosicao(Layout(), caixa);
+    leiaute_->MostraControle(Layout(), caixa);
     FormataCampo(caixa, c, Momento::Entrada);
     caixa.setSelStart(0);
     caixa.setSelLength(int(caixa.text().size()));
@@ -549,10 +546,7 @@ void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
     QVariantList a{Index};
     if (Antes(Evento::AntescmbTabelasGotFocus, a)) return;
     ComboComFoco_[size_t(Index)] = true;
-    if (def_.Grade())
-        core::AjustaPosicaoH(Layout(), *cmbTabelas_.at(Index));
-    else
-        core::AjustaPosicao(Layout(), *cmbTabelas_.at(Index));
+    leiaute_->MostraControle(Layout(), *cmbTabelas_.at(Index));
     if (def_.Consultas[Index].ListaFixa.isEmpty() &&
         cmbTabelas_.at(Index)->text().trimmed().isEmpty())
     {

@@ -82,7 +82,7 @@ void FormularioPadrao::MontaBotoesFixos() {
         botao->setObjectName(QStringLiteral("cmdBotoesFixos%1").arg(i));
         botao->setToolTip(b.Dica);
         botao->setFocusPolicy(Qt::TabFocus);
-        ui::move(*botao, 0, def_.Grade() ? 30 : 0, b.Largura, LinhaBotoesFixos);
+        ui::move(*botao, 0, leiaute_->TopoBotoesFixos(), b.Largura, LinhaBotoesFixos);
         cmdBotoesFixos_.add(i, botao);
     }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 
 #include "core/Globals.h"
 #include "core/modDireitos.h"
@@ -56,7 +57,9 @@ protected:
         core::Direitos = {core::Direito{}};
         core::CacheDireitos = {};
         EXPECT_TRUE(core::LoadDireitos(core::IDUsuario, Sistema));
-        auto* f = proprio ? proprio.release() : new F();
+        F* f = proprio.release();
+        if constexpr (std::is_default_constructible_v<F>)
+            if (!f) f = new F();
         form.reset(f);
         form->DefinePausaBusca(10);
         form->setDeleteOnUnload(false);
