@@ -18,16 +18,11 @@ Campo Texto(const char* coluna, const char* rotulo, int tamanho, Posicao pos,
 }  // namespace
 
 DefinicaoFormulario DefinicaoCADBanco() {
-    DefinicaoFormulario d;
-    d.NomeForm = QStringLiteral("Cadastro de Bancos");
-    d.NomeObjeto = QStringLiteral("frmCADBanco");
-    d.Tabela = QStringLiteral("CADBanco");
+    DefinicaoFormulario d =
+        DefinicaoRegistro("Cadastro de Bancos", "frmCADBanco", "CADBanco", 29, 11010, 5845);
     d.TabelaRPT = QStringLiteral("CADBanco");
     d.ColunasChave = {QStringLiteral("IdBanco")};
-    d.IDRotina = 29;
     d.Ajuda = 15;
-    d.Altura = 5845;
-    d.Largura = 11010;
     d.NomeRPT = QStringLiteral("CADBanco_P");
     d.estrategia = EstrategiaChave::Servidor;
     d.Contador = QStringLiteral("Terceiro");

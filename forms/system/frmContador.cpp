@@ -9,20 +9,14 @@
 namespace forms {
 
 DefinicaoFormulario DefinicaoContador() {
-    DefinicaoFormulario d;
-    d.NomeForm = QStringLiteral("Numeração de Cadastros");
-    d.NomeObjeto = QStringLiteral("frmContador");
-    d.Tabela = QStringLiteral("Contador");
+    DefinicaoFormulario d =
+        DefinicaoGrade("Numeração de Cadastros", "frmContador", "Contador", 1133);
+    d.GuardaGeometria = true;
     d.ColunasChave = {QStringLiteral("Tabela")};
-    d.IDRotina = 1133;
     d.Ajuda = 1133;
-    d.Altura = 7140;
     d.Largura = 4580;
-    d.leiaute = Leiaute::Grade;
-    d.LinhasFixas = 1;
     d.OrdemPadrao = QStringLiteral("Tabela");
     d.PainelCampos = {0, 0, 4215, 0};
-    d.Indicacao = QStringLiteral("A Informação abaixo é Obrigatória.");
     // Browse, alter the value, filter and sort: no include, copy, delete, list or print.
     d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
                 BotaoUltimo,   BotaoAlterar,        BotaoFiltrar,  BotaoLimpar,  BotaoOrdem};

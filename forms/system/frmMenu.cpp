@@ -18,24 +18,17 @@ constexpr auto Opcional = Indicador::SetaVrtOpcional;
 }  // namespace
 
 DefinicaoFormulario DefinicaoMenu() {
-    DefinicaoFormulario d;
-    d.NomeForm = QStringLiteral("Menu do Sistema");
-    d.NomeObjeto = QStringLiteral("frmMenu");
-    d.Tabela = QStringLiteral("Menu");
+    DefinicaoFormulario d = DefinicaoGrade("Menu do Sistema", "frmMenu", "Menu", 1134);
+    d.GuardaGeometria = true;
     d.TabelaRPT = QStringLiteral("Menu");
     d.ColunasChave = {QStringLiteral("IdMenu")};
-    d.IDRotina = 1134;
     d.Ajuda = 1134;
-    d.Altura = 7140;
     d.Largura = 11850;
     d.NomeRPT = QStringLiteral("Menu");
     d.estrategia = EstrategiaChave::Digitada;
     d.ChaveAlteravel = true;
-    d.leiaute = Leiaute::Grade;
-    d.LinhasFixas = 1;
     d.OrdemPadrao = QStringLiteral("Menu");
     d.PainelCampos = {0, 0, 16730, 0};
-    d.Indicacao = QStringLiteral("A Informação abaixo é Obrigatória.");
     d.IndicacaoOpcional = QStringLiteral("A Informação abaixo é Opcional.");
     d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
                 BotaoUltimo,   BotaoIncluir,        BotaoCopiar,   BotaoAlterar, BotaoExcluir,
