@@ -41,8 +41,12 @@ TEST_F(AtalhoTest, ShortcutWithoutRightShowsTheRightsMessage) {
             const auto antes = dialogs.shown().size();
             Tecla(c.tecla);
             EXPECT_EQ(dialogs.shown().size() - antes, recusado ? 1u : 0u);
-            if (recusado) EXPECT_EQ(f.Rotina(), Paginacao);
-            if (!recusado && c.tecla == Qt::Key_I) EXPECT_EQ(f.Rotina(), Inclui);
+            if (recusado) {
+                EXPECT_EQ(f.Rotina(), Paginacao);
+            }
+            if (!recusado && c.tecla == Qt::Key_I) {
+                EXPECT_EQ(f.Rotina(), Inclui);
+            }
             if (!recusado && c.tecla == Qt::Key_L) {
                 ASSERT_NE(f.meufrmListagem(), nullptr);
                 EXPECT_TRUE(f.meufrmListagem()->isVisible());

@@ -177,7 +177,9 @@ TEST_P(RegistroTest, ButtonsPerRightLevel) {
             const auto antes = dialogs.shown().size();
             f.cmdBotoes_Click(b);
             EXPECT_EQ(dialogs.shown().size() - antes, recusado ? 1u : 0u);
-            if (recusado) EXPECT_EQ(f.Rotina(), Paginacao);
+            if (recusado) {
+                EXPECT_EQ(f.Rotina(), Paginacao);
+            }
             if (f.Rotina() != Paginacao) f.cmdBotoes_Click(BotaoCancelar);
             if (auto* l = f.meufrmListagem()) l->hideForm();
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -223,9 +225,10 @@ TEST_P(RegistroTest, RequiredFieldsInFieldOrder) {
         QWidget* alvo = d.Campos[campo].SomenteConsulta
                             ? static_cast<QWidget*>(f.cmbTabelas(d.ConsultasDoCampo(campo)[0]))
                             : f.txtCampos(campo);
-        if (alvo->isEnabled() && alvo->isVisible())
+        if (alvo->isEnabled() && alvo->isVisible()) {
             EXPECT_TRUE(alvo->hasFocus() || alvo->isAncestorOf(QApplication::focusWidget()))
                 << texto.toStdString();
+        }
         // A code its list lacks cannot be made valid here: the order is shown by then.
         if (texto.contains(QStringLiteral("não existe na lista"))) break;
         f.AtribuiCampo(campo, ValorValido(d, campo, QStringLiteral("ZZNOVO")));
