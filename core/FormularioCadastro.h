@@ -49,7 +49,6 @@ public:
         return std::nullopt;
     }
 
-
     // Keys and fields, read without display format; Nivel climbs to the calling forms.
     virtual std::optional<QString> PegaChave(int Index) {
         Q_UNUSED(Index);

@@ -13,9 +13,9 @@
 #include <QTableView>
 #include <cmath>
 
+#include "core/FormularioCadastro.h"
 #include "core/clsFuncoes.h"
 #include "core/modConversao.h"
-#include "core/FormularioCadastro.h"
 #include "platform/db/Resultset.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"

@@ -57,10 +57,10 @@ constexpr RegraBotao Regras[QuantidadeBotoes] = {
 
 // The order the pictures are read in, as the settings list them.
 constexpr int OrdemFiguras[] = {
-    BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
-    BotaoUltimo,   BotaoIncluir,        BotaoCopiar,   BotaoAlterar, BotaoExcluir,
-    BotaoConfirmar, BotaoCancelar,      BotaoLimpar,   BotaoFiltrar, BotaoOrdem,
-    BotaoListar,   BotaoImprimir,       BotaoSair};
+    BotaoPrimeiro,  BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
+    BotaoUltimo,    BotaoIncluir,        BotaoCopiar,   BotaoAlterar, BotaoExcluir,
+    BotaoConfirmar, BotaoCancelar,       BotaoLimpar,   BotaoFiltrar, BotaoOrdem,
+    BotaoListar,    BotaoImprimir,       BotaoSair};
 
 bool Navegacao(int b) { return b >= BotaoPrimeiro && b <= BotaoUltimo; }
 

@@ -50,11 +50,11 @@ enum NivelAcesso : qint32 {
 
 // What the button sets depend on besides the state.
 struct SituacaoBarra {
-    bool Editando = false;      // an edit or filter is under way (MostraConfirma's argument)
-    int Rotina = Paginacao;     // the state; only the filter has buttons of its own
-    bool Vazio = true;          // no row to stand on
-    bool FiltroAtivo = false;   // a filter holds: it can be changed though nothing was found
-    bool Ligada = true;         // a child form's caller has a current row to add rows to
+    bool Editando = false;     // an edit or filter is under way (MostraConfirma's argument)
+    int Rotina = Paginacao;    // the state; only the filter has buttons of its own
+    bool Vazio = true;         // no row to stand on
+    bool FiltroAtivo = false;  // a filter holds: it can be changed though nothing was found
+    bool Ligada = true;        // a child form's caller has a current row to add rows to
 };
 
 // Where the buttons go and how large they are, in twips; the layout decides.
@@ -71,9 +71,9 @@ class BarraFerramentas {
 public:
     // What a key press did.
     enum class Tecla {
-        Nenhuma,    // not a shortcut here: the key goes on to the control
-        Pressionou, // a button was pressed (or refused by its right)
-        Encerrou,   // Ctrl-Q: the window's handling ends at once
+        Nenhuma,     // not a shortcut here: the key goes on to the control
+        Pressionou,  // a button was pressed (or refused by its right)
+        Encerrou,    // Ctrl-Q: the window's handling ends at once
     };
 
     // The toolbar holds `botoes`; Confirm, Cancel and Exit always stand on the bottom bar.

@@ -23,11 +23,10 @@ bool NoIntervalo(const DefinicaoFormulario& d, int campo) {
 
 // Whether the database has the columns in the table (or view).
 bool TemColunas(platform::db::Connection& con, const QString& tabela, const QStringList& colunas) {
-    auto rs = con.openResultset(QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) +
-                                    QStringLiteral(" From ") + tabela +
-                                    QStringLiteral(" Where 1 = 0"),
-                                platform::db::CursorType::ForwardOnly,
-                                platform::db::LockType::ReadOnly, 0, {});
+    auto rs = con.openResultset(
+        QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
+            tabela + QStringLiteral(" Where 1 = 0"),
+        platform::db::CursorType::ForwardOnly, platform::db::LockType::ReadOnly, 0, {});
     con.clearErrors();
     return rs != nullptr;
 }
@@ -100,14 +99,14 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
     auto confere = [&](const QString& onde, const QStringList& nomes, const QList<int>& lista) {
         for (int n = 0; n < lista.size(); ++n)
             if (!NoIntervalo(d, lista[n]))
-                return erro(onde, QStringLiteral("não há campo na coluna %1")
-                                      .arg(n < nomes.size() ? nomes[n] : QString::number(lista[n])));
+                return erro(onde,
+                            QStringLiteral("não há campo na coluna %1")
+                                .arg(n < nomes.size() ? nomes[n] : QString::number(lista[n])));
         return QString();
     };
     if (auto e = confere(QStringLiteral("chave"), ColunasChave, d.CamposChave); !e.isEmpty())
         return e;
-    if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao);
-        !e.isEmpty())
+    if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao); !e.isEmpty())
         return e;
     if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
         return erro(QStringLiteral("ordem"),

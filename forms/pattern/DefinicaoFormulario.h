@@ -69,7 +69,7 @@ struct Campo {
     std::optional<std::pair<double, double>> Faixa;  // NumeroMinMax bounds
     // A field with a look-up holds one of its first look-up's keys; false: any value.
     bool VerificaLista = true;
-    int ListaVerificada = -1;  // derived: the look-up whose keys must hold the value
+    int ListaVerificada = -1;   // derived: the look-up whose keys must hold the value
     bool VerificaVazio = true;  // false: range and list checks only for a value that was given
     // No two rows hold the same value (text compared as the column's collation compares it):
     // checked at confirm with its own message, the database's unique index having the last word.
@@ -115,8 +115,8 @@ struct Campo {
 struct Consulta {
     QString ColunaCampo;  // the column of the code field it writes
     int Campo = -1;       // that field's position (resolved from ColunaCampo)
-    QString ListaFixa;  // "P=Pagamento;C=Cobrança;A=Ambos"; empty for a table
-    QString Tabela;     // table or view
+    QString ListaFixa;    // "P=Pagamento;C=Cobrança;A=Ambos"; empty for a table
+    QString Tabela;       // table or view
     QString ColunaCodigo;
     QString ColunaDescricao;
     bool CodigoNumerico = false;  // the code is a number (no quotes in its query)
@@ -169,10 +169,10 @@ enum class EstrategiaChave {
 };
 
 struct DefinicaoFormulario {
-    QString NomeForm;        // window title
-    QString NomeObjeto;      // the form's own name ("frmCADBanco"): geometry keys
-    QString Tabela;          // NomeTabela
-    QString TabelaRPT;       // NomeTabelaRPT; the table when empty
+    QString NomeForm;          // window title
+    QString NomeObjeto;        // the form's own name ("frmCADBanco"): geometry keys
+    QString Tabela;            // NomeTabela
+    QString TabelaRPT;         // NomeTabelaRPT; the table when empty
     QStringList ColunasChave;  // the key columns, in key order
     // Child forms: the columns holding the calling form's keys, in its key order (they tie the
     // rows to the caller's current row and are never typed).

@@ -9,86 +9,134 @@ namespace {
 // The argument lists the steps raise, by their first arguments.
 enum class Forma {
     Nenhuma,
-    Indice,             // Index
-    IndiceTecla,        // Index, KeyAscii
-    IndiceTeclaShift,   // Index, KeyCode, Shift
-    Tecla,              // KeyAscii
-    TeclaShift,         // KeyCode, Shift
-    IndiceFiltrando,    // Index, Filtrando
-    IndiceConteudo,     // Index, Conteudo
-    Texto,              // Texto
-    TextoConteudo,      // Texto, Conteudo
-    TabelaChave,        // Tabela, Chave
-    Numero,             // Acao or Linha
-    Flag,               // iVisibilidade, or Cancel
-    FlagNumero,         // Cancel, UnloadMode
-    Chamador,           // the calling form
+    Indice,            // Index
+    IndiceTecla,       // Index, KeyAscii
+    IndiceTeclaShift,  // Index, KeyCode, Shift
+    Tecla,             // KeyAscii
+    TeclaShift,        // KeyCode, Shift
+    IndiceFiltrando,   // Index, Filtrando
+    IndiceConteudo,    // Index, Conteudo
+    Texto,             // Texto
+    TextoConteudo,     // Texto, Conteudo
+    TabelaChave,       // Tabela, Chave
+    Numero,            // Acao or Linha
+    Flag,              // iVisibilidade, or Cancel
+    FlagNumero,        // Cancel, UnloadMode
+    Chamador,          // the calling form
 };
 
 Forma FormaDe(Evento e) {
     using E = Evento;
     switch (e) {
-        case E::AntestxtCamposChange: case E::PostxtCamposChange:
-        case E::AntestxtCampos2Change: case E::PostxtCampos2Change:
-        case E::AntestxtCamposGotFocus: case E::PostxtCamposGotFocus:
-        case E::AntestxtCampos2GotFocus: case E::PostxtCampos2GotFocus:
-        case E::AntestxtCamposLostFocus: case E::PostxtCamposLostFocus:
-        case E::AntestxtCampos2LostFocus: case E::PostxtCampos2LostFocus:
-        case E::AntescmbTabelasChange: case E::PoscmbTabelasChange:
-        case E::AntescmbTabelasClick: case E::PoscmbTabelasClick:
-        case E::AntescmbTabelasGotFocus: case E::PoscmbTabelasGotFocus:
-        case E::AntescmbTabelasLostFocus: case E::PoscmbTabelasLostFocus:
-        case E::AntescmdBotoesClick: case E::PoscmdBotoesClick:
-        case E::AntescmdBotoesFixosClick: case E::PoscmdBotoesFixosClick:
-        case E::AntespicPaineisResize: case E::PospicPaineisResize:
-        case E::AntesPegaChave: case E::PosPegaChave:
-        case E::AntesPegaNomeChave: case E::PosPegaNomeChave:
-        case E::AntesPegaCampo: case E::PosPegaCampo:
-        case E::AntesCalculaInsercao: case E::PosCalculaInsercao:
-        case E::AnteschkMostrarImagensClick: case E::PoschkMostrarImagensClick:
-        case E::AnteschkMostrarImagensGotFocus: case E::PoschkMostrarImagensGotFocus:
-        case E::AntescmdBotoesLivresClick: case E::PoscmdBotoesLivresClick:
-        case E::AntescmdBotoesLivresGotFocus: case E::PoscmdBotoesLivresGotFocus:
-        case E::AntescmdBotoesFotosClick: case E::PoscmdBotoesFotosClick:
-        case E::AntescmdBotoesFotosGotFocus: case E::PoscmdBotoesFotosGotFocus:
-        case E::AntescmdBotoesApagarClick: case E::PoscmdBotoesApagarClick:
-        case E::AntescmdBotoesApagarGotFocus: case E::PoscmdBotoesApagarGotFocus:
-        case E::AntessstGuiasClick: case E::PossstGuiasClick:
+        case E::AntestxtCamposChange:
+        case E::PostxtCamposChange:
+        case E::AntestxtCampos2Change:
+        case E::PostxtCampos2Change:
+        case E::AntestxtCamposGotFocus:
+        case E::PostxtCamposGotFocus:
+        case E::AntestxtCampos2GotFocus:
+        case E::PostxtCampos2GotFocus:
+        case E::AntestxtCamposLostFocus:
+        case E::PostxtCamposLostFocus:
+        case E::AntestxtCampos2LostFocus:
+        case E::PostxtCampos2LostFocus:
+        case E::AntescmbTabelasChange:
+        case E::PoscmbTabelasChange:
+        case E::AntescmbTabelasClick:
+        case E::PoscmbTabelasClick:
+        case E::AntescmbTabelasGotFocus:
+        case E::PoscmbTabelasGotFocus:
+        case E::AntescmbTabelasLostFocus:
+        case E::PoscmbTabelasLostFocus:
+        case E::AntescmdBotoesClick:
+        case E::PoscmdBotoesClick:
+        case E::AntescmdBotoesFixosClick:
+        case E::PoscmdBotoesFixosClick:
+        case E::AntespicPaineisResize:
+        case E::PospicPaineisResize:
+        case E::AntesPegaChave:
+        case E::PosPegaChave:
+        case E::AntesPegaNomeChave:
+        case E::PosPegaNomeChave:
+        case E::AntesPegaCampo:
+        case E::PosPegaCampo:
+        case E::AntesCalculaInsercao:
+        case E::PosCalculaInsercao:
+        case E::AnteschkMostrarImagensClick:
+        case E::PoschkMostrarImagensClick:
+        case E::AnteschkMostrarImagensGotFocus:
+        case E::PoschkMostrarImagensGotFocus:
+        case E::AntescmdBotoesLivresClick:
+        case E::PoscmdBotoesLivresClick:
+        case E::AntescmdBotoesLivresGotFocus:
+        case E::PoscmdBotoesLivresGotFocus:
+        case E::AntescmdBotoesFotosClick:
+        case E::PoscmdBotoesFotosClick:
+        case E::AntescmdBotoesFotosGotFocus:
+        case E::PoscmdBotoesFotosGotFocus:
+        case E::AntescmdBotoesApagarClick:
+        case E::PoscmdBotoesApagarClick:
+        case E::AntescmdBotoesApagarGotFocus:
+        case E::PoscmdBotoesApagarGotFocus:
+        case E::AntessstGuiasClick:
+        case E::PossstGuiasClick:
             return Forma::Indice;
-        case E::AntestxtCamposKeypress: case E::PostxtCamposKeypress:
-        case E::AntestxtCampos2Keypress: case E::PostxtCampos2Keypress:
-        case E::AntescmbTabelasKeyPress: case E::PoscmbTabelasKeyPress:
-        case E::AntessstGuiasKeyPress: case E::PossstGuiasKeyPress:
+        case E::AntestxtCamposKeypress:
+        case E::PostxtCamposKeypress:
+        case E::AntestxtCampos2Keypress:
+        case E::PostxtCampos2Keypress:
+        case E::AntescmbTabelasKeyPress:
+        case E::PoscmbTabelasKeyPress:
+        case E::AntessstGuiasKeyPress:
+        case E::PossstGuiasKeyPress:
             return Forma::IndiceTecla;
-        case E::AntestxtCamposKeyUp: case E::PostxtCamposKeyUp:
-        case E::AntestxtCampos2KeyUp: case E::PostxtCampos2KeyUp:
+        case E::AntestxtCamposKeyUp:
+        case E::PostxtCamposKeyUp:
+        case E::AntestxtCampos2KeyUp:
+        case E::PostxtCampos2KeyUp:
             return Forma::IndiceTeclaShift;
-        case E::AntesFormKeyPress: case E::PosFormKeyPress:
+        case E::AntesFormKeyPress:
+        case E::PosFormKeyPress:
             return Forma::Tecla;
-        case E::AntesFormKeyUp: case E::PosFormKeyUp:
+        case E::AntesFormKeyUp:
+        case E::PosFormKeyUp:
             return Forma::TeclaShift;
-        case E::AntesTiraFormato: case E::PosTiraFormato:
-        case E::AntesTiraFormato2: case E::PosTiraFormato2:
+        case E::AntesTiraFormato:
+        case E::PosTiraFormato:
+        case E::AntesTiraFormato2:
+        case E::PosTiraFormato2:
             return Forma::IndiceFiltrando;
-        case E::AntesAtribuiCampo: case E::PosAtribuiCampo:
+        case E::AntesAtribuiCampo:
+        case E::PosAtribuiCampo:
             return Forma::IndiceConteudo;
-        case E::AntesPegaCampoNome: case E::PosPegaCampoNome:
+        case E::AntesPegaCampoNome:
+        case E::PosPegaCampoNome:
             return Forma::Texto;
-        case E::AntesAtribuiCampoNome: case E::PosAtribuiCampoNome:
+        case E::AntesAtribuiCampoNome:
+        case E::PosAtribuiCampoNome:
             return Forma::TextoConteudo;
-        case E::AntesPegaDescr: case E::PosPegaDescr:
+        case E::AntesPegaDescr:
+        case E::PosPegaDescr:
             return Forma::TabelaChave;
-        case E::AntesLerTela: case E::PosLerTela:
-        case E::AntesCarregaGrade: case E::PosCarregaGrade:
-        case E::AntesCalculaTopo: case E::PosCalculaTopo:
-        case E::AntesLerLinha: case E::PosLerLinha:
+        case E::AntesLerTela:
+        case E::PosLerTela:
+        case E::AntesCarregaGrade:
+        case E::PosCarregaGrade:
+        case E::AntesCalculaTopo:
+        case E::PosCalculaTopo:
+        case E::AntesLerLinha:
+        case E::PosLerLinha:
             return Forma::Numero;
-        case E::AntesMostraConfirma: case E::PosMostraConfirma:
-        case E::AntesFormUnload: case E::PosFormUnload:
+        case E::AntesMostraConfirma:
+        case E::PosMostraConfirma:
+        case E::AntesFormUnload:
+        case E::PosFormUnload:
             return Forma::Flag;
-        case E::AntesFormQueryUnload: case E::PosFormQueryUnload:
+        case E::AntesFormQueryUnload:
+        case E::PosFormQueryUnload:
             return Forma::FlagNumero;
-        case E::AntesExibir: case E::PosExibir:
+        case E::AntesExibir:
+        case E::PosExibir:
             return Forma::Chamador;
         default:
             return Forma::Nenhuma;
@@ -106,7 +154,7 @@ int ArgumentosEvento::Posicao(Papel papel) const {
                        ? 0
                        : -1;
         case Papel::Tecla:
-            return f == Forma::Tecla || f == Forma::TeclaShift             ? 0
+            return f == Forma::Tecla || f == Forma::TeclaShift               ? 0
                    : f == Forma::IndiceTecla || f == Forma::IndiceTeclaShift ? 1
                                                                              : -1;
         case Papel::Shift:
@@ -118,7 +166,9 @@ int ArgumentosEvento::Posicao(Papel papel) const {
         case Papel::Texto:
             return f == Forma::Texto || f == Forma::TextoConteudo ? 0 : -1;
         case Papel::Numero:
-            return f == Forma::Numero || f == Forma::TabelaChave ? 0 : f == Forma::FlagNumero ? 1 : -1;
+            return f == Forma::Numero || f == Forma::TabelaChave ? 0
+                   : f == Forma::FlagNumero                      ? 1
+                                                                 : -1;
         case Papel::Flag:
             return f == Forma::Flag || f == Forma::FlagNumero ? 0 : -1;
         case Papel::Chave:
@@ -151,8 +201,8 @@ int ArgumentosEvento::Acao() const {
     return FormaDe(evento_) == Forma::Numero ? Valor(Papel::Numero).toInt() : 0;
 }
 bool ArgumentosEvento::Visibilidade() const {
-    return FormaDe(evento_) == Forma::Flag && (evento_ == Evento::AntesMostraConfirma ||
-                                               evento_ == Evento::PosMostraConfirma)
+    return FormaDe(evento_) == Forma::Flag &&
+                   (evento_ == Evento::AntesMostraConfirma || evento_ == Evento::PosMostraConfirma)
                ? Valor(Papel::Flag).toBool()
                : false;
 }

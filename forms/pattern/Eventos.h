@@ -185,18 +185,18 @@ public:
     // the key.
     int Tecla() const;
     void DefineTecla(int tecla);
-    int Shift() const;  // KeyUp events
-    bool Filtrando() const;  // TiraFormato
+    int Shift() const;          // KeyUp events
+    bool Filtrando() const;     // TiraFormato
     QVariant Conteudo() const;  // AtribuiCampo, AtribuiCampoNome
     void DefineConteudo(const QVariant& conteudo);
     QString Texto() const;  // the column of PegaCampoNome, AtribuiCampoNome
     // The load of LerTela and CarregaGrade, the grid row of CalculaTopo and LerLinha.
     int Acao() const;
-    bool Visibilidade() const;  // MostraConfirma
-    int Tabela() const;         // PegaDescr: the look-up
-    QVariant Chave() const;     // PegaDescr: the code
-    bool Cancel() const;        // FormQueryUnload, FormUnload
-    int UnloadMode() const;     // FormQueryUnload
+    bool Visibilidade() const;                   // MostraConfirma
+    int Tabela() const;                          // PegaDescr: the look-up
+    QVariant Chave() const;                      // PegaDescr: the code
+    bool Cancel() const;                         // FormQueryUnload, FormUnload
+    int UnloadMode() const;                      // FormQueryUnload
     core::FormularioCadastro* Chamador() const;  // Exibir: the calling form, or none
 
     // The list for Exibir's calling form, as the hook carries it.

@@ -512,25 +512,6 @@ bool FormularioPadrao::RefrescaTela() {
     return true;
 }
 
-bool FormularioPadrao::RefrescaCombo() {
-    // A form without look-up lists lacks the member: the broadcast skips it.
-    if (def_.Consultas.isEmpty()) return false;
-    if (Antes(Evento::AntesRefrescaCombo)) return true;
-    {
-        ui::HourglassGuard ampulheta;
-        for (int k = 0; k < def_.Consultas.size(); ++k) {
-            const Consulta& q = def_.Consultas[k];
-            if (!q.ListaFixa.isEmpty() || !rsTabelas_[size_t(k)]) continue;
-            const QString valor = TiraFormato(q.Campo);
-            rsTabelas_[size_t(k)]->requery();
-            core::LoadTab(*rsTabelas_[size_t(k)], *cmbTabelas_.at(k), colTabelas_[size_t(k)]);
-            cmbTabelas_.at(k)->setListIndex(core::PesqColNr(colTabelas_[size_t(k)], valor));
-        }
-    }
-    Pos(Evento::PosRefrescaCombo);
-    return true;
-}
-
 bool FormularioPadrao::Vazio() const {
     return !rsPrincipal || (rsPrincipal->isBof() && rsPrincipal->isEof());
 }
@@ -589,8 +570,9 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     // result set, an edit state) is not pressed by the keyboard either.
     const int tecla = KeyAscii;
     // Enter on a focused button presses that button.
-    const bool enterNoBotao = tecla == ui::KeyAscii::Return &&
-                              qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    const bool enterNoBotao =
+        tecla == ui::KeyAscii::Return &&
+        qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     if (barra_.Atalho(KeyAscii, enterNoBotao) == BarraFerramentas::Tecla::Encerrou) return;
     if (Habilitado(BotaoOrdem)) {
         if (tecla == ui::KeyAscii::ctrl('C')) Pressiona(BotaoLimpar);

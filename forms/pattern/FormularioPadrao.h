@@ -37,6 +37,7 @@
 #include "forms/pattern/DefinicaoFormulario.h"
 #include "forms/pattern/EstrategiaLeiaute.h"
 #include "forms/pattern/Eventos.h"
+#include "forms/pattern/Familias.h"
 #include "forms/pattern/FormularioCadastro.h"
 #include "forms/pattern/SqlTabela.h"
 #include "platform/db/Types.h"
@@ -304,9 +305,6 @@ private:
     void txtCampos2_KeyUp(int Index, int& KeyCode, int Shift);
     void txtCampos_LostFocus(int Index);
     void txtCampos2_LostFocus(int Index);
-    // When a family's formatting applies: gaining the focus, each change with the focus, each
-    // change without it, leaving the field.
-    enum class Momento { Entrada, Digitacao, Exibicao, Saida };
     void FormataCampo(platform::ui::TextBox& caixa, const Campo& c, Momento momento);
     int FiltraTecla(platform::ui::TextBox& caixa, const Campo& c, int tecla);
     void EntraCaixa(platform::ui::TextBox& caixa, const Campo& c);

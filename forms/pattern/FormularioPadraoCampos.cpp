@@ -1,5 +1,5 @@
 // The maintenance form's fields: reading the current row onto the screen, values without
-// display format, field access by index and name, text-field and look-up list events.
+// display format, field access by index and name, text-field events.
 #include <QRegularExpression>
 
 #include "core/Globals.h"
@@ -7,6 +7,7 @@
 #include "core/modConexao.h"
 #include "core/modConversao.h"
 #include "core/modLayout.h"
+#include "forms/pattern/Familias.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
 #include "platform/ui/KeyEvents.h"
@@ -198,99 +199,14 @@ bool FormularioPadrao::AtribuiCampoNome(const QString& Texto, const QVariant& Co
     return true;
 }
 
-std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& Chave) {
-    QVariantList a{Tabela, Chave};
-    if (Antes(Evento::AntesPegaDescr, a)) return QString();
-    QString resultado;
-    if (Tabela >= 0 && Tabela < def_.Consultas.size()) {
-        const Consulta& q = def_.Consultas[Tabela];
-        if (!q.ListaFixa.isEmpty()) {
-            const int pos = core::PesqColNr(colTabelas_[size_t(Tabela)], core::ParaStr(Chave));
-            if (pos >= 0) resultado = cmbTabelas_.at(Tabela)->list(pos);
-        } else if (rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof()) {
-            // The code comes from the row the listing stands on, not from Chave.
-            const QVariant codigo = rsPrincipal->value(def_.Campos[q.Campo].Coluna);
-            std::optional<qint64> condicao;
-            if (q.CampoCondicao >= 0)
-                condicao = qint64(
-                    core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
-            resultado = PrimeiroValor(SqlTabela::Descricao(q, codigo, condicao));
-        }
-    }
-    Pos(Evento::PosPegaDescr, a);
-    return resultado;
-}
-
 // ---- Text-field events ----
 
-namespace {
-
-// What each family does: its key filter, its edit form after each change with the focus, its
-// display form, and whether it takes its display form on leaving (the text families of the
-// plain kind do not). The number families take their masks and have their own rows below.
-struct OperacoesFamilia {
-    int (*Tecla)(ui::TextBox&, int, bool);
-    void (*Foco)(ui::TextBox&, bool);
-    void (*Exibe)(ui::TextBox&, bool);
-    bool ExibeAoSair;
-};
-
-const OperacoesFamilia* Operacoes(Familia familia) {
-    static const OperacoesFamilia carac{core::CaracKey, core::CaracFoco, core::CaracFmt, false};
-    static const OperacoesFamilia caracMai{core::CaracMaiKey, core::CaracMaiFoco, core::CaracMaiFmt,
-                                           false};
-    static const OperacoesFamilia data{core::DataKey, core::DataFoco, core::DataFmt, true};
-    static const OperacoesFamilia cep{core::CEPKey, core::CEPFoco, core::CEPFmt, true};
-    static const OperacoesFamilia cgc{core::CGCKey, core::CGCFoco, core::CGCFmt, true};
-    static const OperacoesFamilia cpf{core::CPFKey, core::CPFFoco, core::CPFFmt, true};
-    switch (familia) {
-        case Familia::Carac:
-            return &carac;
-        case Familia::CaracMai:
-            return &caracMai;
-        case Familia::Data:
-            return &data;
-        case Familia::CEP:
-            return &cep;
-        case Familia::CGC:
-            return &cgc;
-        case Familia::CPF:
-            return &cpf;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
 void FormularioPadrao::FormataCampo(ui::TextBox& caixa, const Campo& c, Momento momento) {
-    const bool f = Rotina_ == Filtra;
-    if (Numerica(c.familia)) {
-        // Edited in the plain mask when it takes the focus, shown in the display mask otherwise.
-        const bool inteiro = c.familia == Familia::Inteiro;
-        const QString& mascara = momento == Momento::Entrada || momento == Momento::Digitacao
-                                     ? c.MascaraEdicao
-                                     : c.MascaraExibicao;
-        if (momento == Momento::Digitacao)
-            (inteiro ? core::InteiroFoco : core::NumeroFoco)(caixa, mascara, c.TamanhoNumero, f);
-        else
-            (inteiro ? core::InteiroFmt : core::NumeroFmt)(caixa, mascara, c.TamanhoNumero, f);
-        return;
-    }
-    const OperacoesFamilia* op = Operacoes(c.familia);
-    if (!op) return;
-    if (momento == Momento::Digitacao)
-        op->Foco(caixa, f);
-    else if (momento == Momento::Exibicao || (momento == Momento::Saida && op->ExibeAoSair))
-        op->Exibe(caixa, f);
+    FormataFamilia(caixa, c, momento, Rotina_ == Filtra);
 }
 
 int FormularioPadrao::FiltraTecla(ui::TextBox& caixa, const Campo& c, int tecla) {
-    const bool f = Rotina_ == Filtra;
-    if (c.familia == Familia::Inteiro) return core::InteiroKey(caixa, tecla, f);
-    if (c.familia == Familia::Numero) return core::NumeroKey(caixa, tecla, f);
-    const OperacoesFamilia* op = Operacoes(c.familia);
-    return op ? op->Tecla(caixa, tecla, f) : tecla;
+    return FiltraTeclaFamilia(caixa, c, tecla, Rotina_ == Filtra);
 }
 
 void FormularioPadrao::txtCampos_Change(int Index) {
@@ -311,48 +227,6 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     ChangeAtivado_ = false;
     --Recursoes_;
     Pos(Evento::PostxtCamposChange, a);
-}
-
-std::optional<qint64> FormularioPadrao::CondicaoTela(const Consulta& q) {
-    if (q.CampoCondicao < 0) return std::nullopt;
-    // An empty field asks for 0, which no row has.
-    return qint64(core::ParaDbl(TiraFormato(q.CampoCondicao)));
-}
-
-QString FormularioPadrao::PrimeiroValor(const Comando& c) {
-    QString texto;
-    if (core::AbreSS2(rsTemporario, c.Sql, 1, c.Parametros)) {
-        if (!rsTemporario->isEof()) texto = core::ParaStr(rsTemporario->value(0));
-        core::FechaRS(rsTemporario);
-    }
-    return texto;
-}
-
-void FormularioPadrao::SelecionaListaFixa(int k) {
-    const Consulta& q = def_.Consultas[k];
-    cmbTabelas_.at(k)->setListIndex(core::PesqColNr(colTabelas_[size_t(k)], TiraFormato(q.Campo)));
-}
-
-void FormularioPadrao::RecarregaConsulta(int k) {
-    const Consulta& q = def_.Consultas[k];
-    ui::ComboBox& lista = *cmbTabelas_.at(k);
-    ui::HourglassGuard ampulheta;
-    const QString valor = TiraFormato(q.Campo);
-    bool carregada = false;
-    if (!valor.trimmed().isEmpty()) {
-        const Comando c = SqlTabela::Codigo(
-            q, q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(valor),
-            CondicaoTela(q));
-        if (core::AbreSS2(rsTabelas_[size_t(k)], c.Sql, 1, c.Parametros)) {
-            core::LoadTab2(*rsTabelas_[size_t(k)], lista, colTabelas_[size_t(k)], 1);
-            if (lista.listCount() > 0) lista.setListIndex(0);
-            carregada = true;
-        }
-    }
-    if (!carregada) {
-        lista.clear();
-        colTabelas_[size_t(k)] = {};
-    }
 }
 
 void FormularioPadrao::txtCampos2_Change(int Index) {
@@ -477,117 +351,6 @@ void FormularioPadrao::txtCampos2_LostFocus(int Index) {
     if (!ChangeAtivado2_) CampoComFoco2_[size_t(Index)] = false;
     FormataCampo(*txtCampos2_.at(Index), def_.Campos[Index], Momento::Saida);
     Pos(Evento::PostxtCampos2LostFocus, a);
-}
-
-// ---- Look-up list events ----
-
-void FormularioPadrao::cmbTabelas_Change(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntescmbTabelasChange, a)) return;
-    if (ComboChangeAtivado_) return;
-    ui::ComboBox& lista = *cmbTabelas_.at(Index);
-    const int inicio = lista.selStart();
-    const QString cadeia = lista.text().left(inicio);
-    if (def_.Consultas[Index].ListaFixa.isEmpty()) {
-        // Searching waits for a pause in the typing; every change starts the pause again.
-        busca_ = Busca{Index, cadeia, inicio, Rotina_, geracaoEstado_, buscaDeEntrada_};
-        timerBusca_.start(pausaBusca_);
-        return;
-    }
-    ConcluiBusca(Index, cadeia, inicio);
-    Pos(Evento::PoscmbTabelasChange, a);
-}
-
-void FormularioPadrao::ExecutaBusca() {
-    const Busca b = busca_;
-    busca_ = Busca{};
-    if (b.Index < 0) return;
-    ui::ComboBox* lista = cmbTabelas_.at(b.Index);
-    // The form moved on during the pause (confirmed, cancelled, another state): the search
-    // must not write into it.
-    if (!lista || b.Geracao != geracaoEstado_ || b.Rotina != Rotina_ || !lista->isEnabled()) return;
-    const int inicio = lista->selStart();
-    const QString cadeia = lista->text().left(inicio);
-    const Consulta& q = def_.Consultas[b.Index];
-    {
-        ui::HourglassGuard ampulheta;
-        const Comando c = SqlTabela::Busca(q, cadeia, CondicaoTela(q));
-        ComboChangeAtivado_ = true;
-        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], c.Sql, 100, c.Parametros)) {
-            core::LoadTab2(*rsTabelas_[size_t(b.Index)], *lista, colTabelas_[size_t(b.Index)], 100);
-        } else {
-            lista->clear();
-            colTabelas_[size_t(b.Index)] = {};
-        }
-        ComboChangeAtivado_ = false;
-    }
-    ConcluiBusca(b.Index, cadeia, inicio, b.Entrada);
-    QVariantList a{b.Index};
-    Pos(Evento::PoscmbTabelasChange, a);
-}
-
-void FormularioPadrao::ConcluiBusca(int Index, const QString& Cadeia, int Inicio, bool Entrada) {
-    ui::ComboBox& lista = *cmbTabelas_.at(Index);
-    ComboChangeAtivado_ = true;
-    // An empty prefix selects nothing: entering a list must not choose its first row.
-    const int posicao = Cadeia.isEmpty() ? -1 : lista.findString(Cadeia);
-    lista.setListIndex(posicao);
-    if (lista.listIndex() < 0) {
-        // Entering the list offers its rows without choosing one: a code typed in the field
-        // that the list lacks stays as typed, for the list check to name it.
-        if (!(Entrada && Cadeia.isEmpty())) cmbTabelas_Click(Index);
-        lista.setText(Cadeia);
-    }
-    lista.setSelStart(Inicio);
-    ComboChangeAtivado_ = false;
-}
-
-void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntescmbTabelasGotFocus, a)) return;
-    ComboComFoco_[size_t(Index)] = true;
-    leiaute_->MostraControle(Layout(), *cmbTabelas_.at(Index));
-    if (def_.Consultas[Index].ListaFixa.isEmpty() &&
-        cmbTabelas_.at(Index)->text().trimmed().isEmpty())
-    {
-        buscaDeEntrada_ = true;
-        cmbTabelas_Change(Index);
-        buscaDeEntrada_ = false;
-    }
-    Pos(Evento::PoscmbTabelasGotFocus, a);
-}
-
-void FormularioPadrao::cmbTabelas_LostFocus(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntescmbTabelasLostFocus, a)) return;
-    ComboComFoco_[size_t(Index)] = false;
-    Pos(Evento::PoscmbTabelasLostFocus, a);
-}
-
-void FormularioPadrao::cmbTabelas_Click(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntescmbTabelasClick, a)) return;
-    if (!ChangeAtivado_) {
-        const int campo = def_.Consultas[Index].Campo;
-        const QString codigo =
-            core::PesqColIt(colTabelas_[size_t(Index)], cmbTabelas_.at(Index)->listIndex() + 1);
-        if (campo >= 0) DefineTexto(campo, codigo);
-    }
-    Pos(Evento::PoscmbTabelasClick, a);
-}
-
-void FormularioPadrao::cmbTabelas_KeyPress(int Index, int& KeyAscii) {
-    QVariantList a{Index, KeyAscii};
-    const bool cancelado = Antes(Evento::AntescmbTabelasKeyPress, a);
-    KeyAscii = a[1].toInt();
-    if (cancelado) return;
-    if (KeyAscii == ui::KeyAscii::Return) {
-        KeyAscii = 0;
-        core::EnviaTab();
-        return;
-    }
-    Pos(Evento::PoscmbTabelasKeyPress, a);
-    KeyAscii = a[1].toInt();
 }
 
 }  // namespace forms

@@ -549,7 +549,8 @@ QString FormularioPadrao::TextoConsulta(int k) {
     if (q.CampoCondicao >= 0)
         condicao = qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
     return PrimeiroValor(SqlTabela::Descricao(
-        q, q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(core::ParaStr(valor)),
+        q,
+        q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(core::ParaStr(valor)),
         condicao));
 }
 

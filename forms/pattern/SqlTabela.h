@@ -41,8 +41,7 @@ public:
     // with a prefix (in description order).
     static Comando Codigo(const Consulta& q, const QVariant& codigo,
                           std::optional<qint64> condicao);
-    static Comando Busca(const Consulta& q, const QString& prefixo,
-                         std::optional<qint64> condicao);
+    static Comando Busca(const Consulta& q, const QString& prefixo, std::optional<qint64> condicao);
 
 private:
     const DefinicaoFormulario& def_;

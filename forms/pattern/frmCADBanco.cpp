@@ -32,8 +32,8 @@ DefinicaoFormulario DefinicaoCADBanco() {
 
     // The integers are checked by their range, which refuses an empty field (it reads as 0).
     // The ID box is wide enough for a five-digit key.
-    Campo id = Faixa(Em(CampoInteiro("IdBanco", "ID", 5), {1810, 50, 675}, {120, 110}, -1), 1,
-                     32767);
+    Campo id =
+        Faixa(Em(CampoInteiro("IdBanco", "ID", 5), {1810, 50, 675}, {120, 110}, -1), 1, 32767);
     id.Intervalo = true;
     id.LarguraIntervalo = 675;
     d.Campos << id;

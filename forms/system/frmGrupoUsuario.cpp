@@ -15,8 +15,8 @@ DefinicaoFormulario DefinicaoGrupoUsuario() {
     d.PainelCampos = {0, 0, 4195, 0};
 
     d.Campos << Faixa(CampoOculto(CampoInteiro("CodGrupo", "Grupo", 5)), 1, 32767);
-    Campo nome = Obrigatorio(Coluna(CampoTexto("NomeGrupo", "Nome Grupo", Familia::Carac, 30),
-                                    4185, Indicador::SetaVrtObrigatoria));
+    Campo nome = Obrigatorio(Coluna(CampoTexto("NomeGrupo", "Nome Grupo", Familia::Carac, 30), 4185,
+                                    Indicador::SetaVrtObrigatoria));
     nome.Atributo = 1;
     d.Campos << nome;
 

@@ -19,14 +19,15 @@ DefinicaoFormulario DefinicaoGrupoxUsuario() {
     d.Campos << CampoOculto(CampoInteiro("CodGrupo", "Grupo", 5));
 
     // The user, by code or by one of the two names beside it; it must be a user that exists.
-    Campo usuario = Faixa(
-        Coluna(CampoInteiro("CodUsuario", "Usuário", 5), 540, Indicador::SetaVrtObrigatoria), 1,
-        32767);
+    Campo usuario =
+        Faixa(Coluna(CampoInteiro("CodUsuario", "Usuário", 5), 540, Indicador::SetaVrtObrigatoria),
+              1, 32767);
     usuario.Atributo = 1;
     d.Campos << usuario;
 
-    Campo validade = Obrigatorio(Coluna(CampoTexto("DataValidade", "Data Validade", Familia::Data, 10),
-                                        1230, Indicador::SetaVrtObrigatoria));
+    Campo validade =
+        Obrigatorio(Coluna(CampoTexto("DataValidade", "Data Validade", Familia::Data, 10), 1230,
+                           Indicador::SetaVrtObrigatoria));
     validade.Intervalo = true;
     validade.PadraoHoje = true;
     validade.Atributo = 2;

@@ -46,15 +46,14 @@ DefinicaoFormulario DefinicaoMenu() {
     d.Campos << Coluna(CampoTexto("Objeto", "Classe", Familia::Carac, 100), 2500, Opcional);
 
     // An entry keeps the system it was made in: the system is typed only as a filter.
-    Campo sistema =
-        Faixa(NaLista(Coluna(CampoInteiro("CodSistema", "Sistema", 5), 2500, Obrigatoria)), 1,
-              32767);
+    Campo sistema = Faixa(
+        NaLista(Coluna(CampoInteiro("CodSistema", "Sistema", 5), 2500, Obrigatoria)), 1, 32767);
     sistema.SomenteFiltro = true;
     sistema.Padrao = QStringLiteral("30");  // the program's own system
     d.Campos << sistema;
 
-    d.Campos << SoSePreenchido(Faixa(
-        NaLista(Coluna(CampoInteiro("CodRotina", "Rotina", 5), 2500, Opcional)), 0, 32767));
+    d.Campos << SoSePreenchido(
+        Faixa(NaLista(Coluna(CampoInteiro("CodRotina", "Rotina", 5), 2500, Opcional)), 0, 32767));
     d.Campos << Obrigatorio(
         NaLista(Coluna(CampoTexto("Status", "Situação", Familia::CaracMai), 1000, Obrigatoria)));
 

@@ -20,7 +20,8 @@ DefinicaoFormulario DefinicaoPecas() {
     d.Molduras = {{"Geral", -1, {60, 400, 6800, 1500}, true},
                   {"Estoque", -1, {60, 400, 6800, 1500}, true}};
     d.Campos << Faixa(Em(CampoInteiro("IdPeca", "Peça", 5), {1500, 200, 600}, 0), 1, 32767)
-             << Obrigatorio(Em(CampoTexto("Nome", "Nome", Familia::Carac, 30), {1500, 600, 3000}, 0))
+             << Obrigatorio(
+                    Em(CampoTexto("Nome", "Nome", Familia::Carac, 30), {1500, 600, 3000}, 0))
              << Em(CampoInteiro("Qtd", "Quantidade", 5), {1500, 200, 600}, 1);
     return d;
 }

@@ -152,8 +152,8 @@ TEST_P(RegistroTest, ButtonSetsPerState) {
 TEST_P(RegistroTest, ButtonsPerRightLevel) {
     const DefinicaoFormulario d = Definicao();
     InsereLinha(d);
-    const int acoes[] = {BotaoIncluir, BotaoCopiar,  BotaoAlterar, BotaoExcluir,
-                         BotaoFiltrar, BotaoListar,  BotaoImprimir};
+    const int acoes[] = {BotaoIncluir, BotaoCopiar, BotaoAlterar, BotaoExcluir,
+                         BotaoFiltrar, BotaoListar, BotaoImprimir};
     for (int nivel : {1, 2, 3}) {
         exec("DELETE FROM GrupoxSubRotina");
         exec("DELETE FROM GrupoxRotina");
@@ -170,8 +170,8 @@ TEST_P(RegistroTest, ButtonsPerRightLevel) {
         auto& f = Abre();
         for (int b : acoes) {
             const qint32 minimo = b <= BotaoExcluir ? 3 : 2;
-            const bool recusado = !f.cmdBotoes(b) || d.SubRotinas[b] < 0 ||
-                                  (d.SubRotinas[b] > 0 && nivel < minimo);
+            const bool recusado =
+                !f.cmdBotoes(b) || d.SubRotinas[b] < 0 || (d.SubRotinas[b] > 0 && nivel < minimo);
             SCOPED_TRACE(QStringLiteral("level %1 button %2").arg(nivel).arg(b).toStdString());
             if (recusado) dialogs.answerMessage(MsgAnswer::Ok, SemDireito);
             const auto antes = dialogs.shown().size();
@@ -251,8 +251,8 @@ TEST_P(RegistroTest, FilterRendersAndPrintReachesTheReport) {
     EXPECT_EQ(f.Rotina(), Paginacao);
     EXPECT_TRUE(f.FiltroAtivo);
     EXPECT_EQ(f.ResultadoPrincipal()->rowCount(), 1);
-    EXPECT_TRUE(f.QueryDoCrystal().contains(QStringLiteral("{%1.%2}").arg(
-        d.TabelaRelatorio(), d.Campos[chave].Coluna)))
+    EXPECT_TRUE(f.QueryDoCrystal().contains(
+        QStringLiteral("{%1.%2}").arg(d.TabelaRelatorio(), d.Campos[chave].Coluna)))
         << f.QueryDoCrystal().toStdString();
     EXPECT_EQ(f.caption(), d.NomeForm + " (Filtro Ativado - 1 registro selecionado)");
 
@@ -341,7 +341,8 @@ class ValidaTest : public testsupport::FormularioTest<> {};
 // With the database, a column the table lacks is refused with the field that names it.
 TEST_F(ValidaTest, RefusesAColumnTheTableLacks) {
     DefinicaoFormulario d = DefinicaoTeste("Contador", {"Tabela", "Valor"});
-    EXPECT_EQ(d.Valida(&con), "Formulário frmTeste, campo 1 (Valor): a tabela Contador não tem a coluna");
+    EXPECT_EQ(d.Valida(&con),
+              "Formulário frmTeste, campo 1 (Valor): a tabela Contador não tem a coluna");
     d.Campos[1].Coluna = "Contador";
     EXPECT_EQ(d.Valida(&con), "");
 }
