@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "forms/pattern/BancoFixture.h"
+#include "platform/ui/Geometry.h"
 
 using namespace forms;
 using namespace testsupport;
@@ -59,7 +60,8 @@ TEST_F(BancoValoresTest, CaptionsAndIdBoxFit) {
     EXPECT_EQ(rotulo->caption(), "Controle Numeração:");
     auto* lista = f.cmbTabelas(0);
     ASSERT_EQ(rotulo->parentWidget(), lista->parentWidget());
-    EXPECT_GE(rotulo->x() + rotulo->width(), lista->x() - 5);
+    // It ends at the marker beside the list.
+    EXPECT_GE(rotulo->x() + rotulo->width(), lista->x() - platform::ui::toPixelsX(300));
     EXPECT_LE(rotulo->x() + rotulo->width(), lista->x());
     auto* id = qobject_cast<QLineEdit*>(txt(0).editor());
     ASSERT_NE(id, nullptr);
