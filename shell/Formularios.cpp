@@ -30,18 +30,17 @@ FabricaFormulario FormularioPadrao() {
 
 // The password window as the users form's child: made on the first "Definir Senha", it reads
 // the user to work on from the users form's current row.
-class FilhoDefineSenha : public forms::FormularioFilho, public ChamadorDefineSenha {
+class FilhoDefineSenha : public forms::FormularioFilho {
 public:
     explicit FilhoDefineSenha(forms::FormularioPadrao& pai) : pai_(pai) {}
     ~FilhoDefineSenha() override { delete janela_.data(); }
 
     void Exibir(forms::FormularioCadastro& chamador) override {
-        chamador_ = &chamador;
         if (!janela_) {
             janela_ = new frmDefineSenha();
             forms::ColocaFilho(*janela_, pai_);
         }
-        janela_->Exibir(*this);
+        janela_->Exibir(&chamador);
     }
     void Esconder() override {
         if (janela_) janela_->Esconder();
@@ -50,13 +49,9 @@ public:
     void Foca() override {
         if (janela_) forms::FocaFormulario(*janela_);
     }
-    QString PegaChave(int Index) override {
-        return chamador_ ? chamador_->PegaChave(Index).value_or(QString()) : QString();
-    }
 
 private:
     forms::FormularioPadrao& pai_;
-    forms::FormularioCadastro* chamador_ = nullptr;
     QPointer<frmDefineSenha> janela_;
 };
 

@@ -7,15 +7,15 @@
 #include "core/modDireitos.h"
 #include "core/modValidacao.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/KeyEvents.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/modSenha.h"
 
 namespace shell {
 
+using namespace forms;
 namespace MsgIcon = platform::ui::MsgIcon;
-namespace KeyCode = platform::ui::KeyCode;
-using platform::ui::CommandButton;
+namespace ui = platform::ui;
 using platform::ui::Pointer;
 using platform::ui::setMousePointer;
 
@@ -23,18 +23,31 @@ namespace {
 const QString Titulo = QStringLiteral("Define Senha");
 const QString SemDireitoSubrotina =
     QStringLiteral("Usuário não têm direitos para acessar esta subrotina.");
+
+DefinicaoJanela Definicao() {
+    DefinicaoJanela d;
+    d.Titulo = Titulo;
+    d.Altura = 2255;
+    d.Largura = 2965;
+    d.Ajuda = frmDefineSenha::CodRotina;
+    d.Eventos = true;
+    d.Atalhos = true;
+    d.EstadoIndicadores = Altera;
+    return d;
+}
 }  // namespace
 
-frmDefineSenha::frmDefineSenha(QWidget* parent) : Form(parent) {
-    setFixedSize(198, 150);  // 2965 x 2255 twips
-    setKeyPreview(true);
+frmDefineSenha::frmDefineSenha(QWidget* parent) : JanelaCadastro(Definicao(), parent) {
+    ui::move(*this, 0, 0, 2965, 2255);
     setCaption(Titulo);
     const QString titulos[3] = {QString(), QStringLiteral("Senha:"), QStringLiteral("Confirma:")};
+    const QString nomes[3] = {QStringLiteral("CodUsuario"), QStringLiteral("Senha"),
+                              QStringLiteral("Insercao1")};
     for (int i = 0; i < 3; ++i) {
-        lblTitulos[i] = new platform::ui::Label(titulos[i], this);
-        lblTitulos[i]->setGeometry(8, 14 + 32 * (i - 1), 70, 20);
-        txtCampos[i] = new platform::ui::TextBox(this);
-        txtCampos[i]->setGeometry(80, 10 + 32 * (i - 1), 100, 24);
+        lblTitulos[i] = new ui::Label(titulos[i], this);
+        ui::move(*lblTitulos[i], 120, 210 + 480 * (i - 1), 1050, 285);
+        txtCampos[i] = new ui::TextBox(this);
+        ui::move(*txtCampos[i], 1350, 150 + 480 * (i - 1), 1200, 345);
         txtCampos[i]->setEnabled(false);
         if (i == 0) {
             core::LigaCampo(*txtCampos[i], core::FamiliaCampo::Inteiro, QStringLiteral("#####"), 5,
@@ -45,74 +58,15 @@ frmDefineSenha::frmDefineSenha(QWidget* parent) : Form(parent) {
                             [] { return false; });
             txtCampos[i]->setMaxLength(6);
         }
+        DefineCampo(i, *txtCampos[i], nomes[i], i == 0 ? CampoChave : CampoObrigatorio);
     }
     // The key field only holds the code.
     lblTitulos[0]->hide();
     txtCampos[0]->hide();
-
-    const std::pair<int, const char*> defs[] = {
-        {Alterar, "Alterar"}, {Confirmar, "Confirmar"}, {Cancelar, "Cancelar"}, {Sair, "Sair"}};
-    int esquerda = 4;
-    for (const auto& [indice, texto] : defs) {
-        auto* b = new CommandButton(QString::fromUtf8(texto), this);
-        b->setToolTip(QString::fromUtf8(texto));
-        b->setGeometry(esquerda, 112, 46, 28);
-        esquerda += 48;
-        botoes_[indice] = b;
-        connect(b, &CommandButton::clicked, this, [this, i = indice] {
-            switch (i) {
-                case Alterar:
-                    AcaoAlterar();
-                    break;
-                case Confirmar:
-                    AcaoConfirmar();
-                    break;
-                case Cancelar:
-                    AcaoCancelar();
-                    break;
-                case Sair:
-                    Esconder();
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
-
-    connect(this, &Form::keyDown, this, [this](int& tecla, int shift) {
-        const bool ctrl = shift & platform::ui::ShiftState::Ctrl;
-        if (tecla == KeyCode::Escape) {
-            tecla = 0;
-            if (rotina_ == 3)
-                AcaoCancelar();
-            else
-                Esconder();
-        } else if (ctrl && rotina_ == 3 && (tecla == 'C' || tecla == KeyCode::Return)) {
-            tecla = 0;
-            AcaoConfirmar();
-        } else if (ctrl && rotina_ == 3 && tecla == 'X') {
-            tecla = 0;
-            AcaoCancelar();
-        } else if (ctrl && rotina_ == 0 && tecla == 'U') {
-            tecla = 0;
-            AcaoAlterar();
-        } else if (ctrl && rotina_ == 0 && tecla == 'Q') {
-            tecla = 0;
-            Esconder();
-        } else if (ctrl && rotina_ == 0 &&
-                   (tecla == 'I' || tecla == 'K' || tecla == 'D' || tecla == 'F' || tecla == 'L' ||
-                    tecla == 'P')) {
-            // Actions this window lacks.
-            tecla = 0;
-            core::Msg().Mensagem(SemDireitoSubrotina, MsgIcon::Exclamation);
-        }
-    });
-    connect(this, &Form::queryUnload, this, [this](bool& cancel, int modo) {
-        if (modo == FormControlMenu) {
-            cancel = true;
-            Esconder();
-        }
-    });
+    MontaBarra({{BotaoAlterar, QStringLiteral("Alterar"), [this] { AcaoAlterar(); }},
+                {BotaoConfirmar, QStringLiteral("Confirmar"), [this] { AcaoConfirmar(); }},
+                {BotaoCancelar, QStringLiteral("Cancelar")},
+                {BotaoSair, QStringLiteral("Sair")}});
     connect(this, &Form::loaded, this, [this] { Carrega(); });
 }
 
@@ -121,22 +75,33 @@ frmDefineSenha::~frmDefineSenha() {
 }
 
 void frmDefineSenha::Carrega() {
-    if (core::LeDireitos(CodRotina) <= 1) return;
+    if (core::LeDireitos(CodRotina) <= AcessoNegado) return;
+    CarregaFiguras();
     for (int i = 1; i <= 2; ++i) {
         nivelAtributo_[i] = core::LeDireitos(CodRotina, 0, i);
-        lblTitulos[i]->setVisible(nivelAtributo_[i] >= 2);
-        txtCampos[i]->setVisible(nivelAtributo_[i] >= 2);
+        lblTitulos[i]->setVisible(nivelAtributo_[i] >= AcessoParaLeitura);
+        txtCampos[i]->setVisible(nivelAtributo_[i] >= AcessoParaLeitura);
     }
+    AjustaTamanho();
     MostraConfirma(false);
 }
 
-QString frmDefineSenha::CodigoChamador() const {
-    return chamador_ ? chamador_->PegaChave(0).trimmed() : QString();
+QString frmDefineSenha::CodigoChamador() {
+    return FormChamador() ? FormChamador()->PegaChave(0).value_or(QString()).trimmed() : QString();
 }
 
-void frmDefineSenha::Exibir(ChamadorDefineSenha& chamador) {
+QString frmDefineSenha::TextoCampo(int Index) {
+    if (Index != 0) return JanelaCadastro::TextoCampo(Index);
+    bool ok = false;
+    const int cod = txtCampos[0]->text().trimmed().toInt(&ok);
+    return ok ? QString::number(cod) : QString();
+}
+
+void frmDefineSenha::Exibir(FormularioCadastro* FormChamador) {
+    QVariantList a = ArgumentosEvento::DeChamador(FormChamador);
+    if (Antes(Evento::AntesExibir, a)) return;
     setMousePointer(Pointer::Hourglass);
-    if (core::LeDireitos(CodRotina) <= 1) {
+    if (core::LeDireitos(CodRotina) <= AcessoNegado) {
         core::Msg().Mensagem(
             QStringLiteral("Usuário não têm direitos para acessar este formulário."),
             MsgIcon::Exclamation);
@@ -145,7 +110,7 @@ void frmDefineSenha::Exibir(ChamadorDefineSenha& chamador) {
         return;
     }
     load();
-    chamador_ = &chamador;
+    DefineChamador(FormChamador);
     const QString codigo = CodigoChamador();
     bool numero = false;
     const int cod = codigo.toInt(&numero);
@@ -162,43 +127,48 @@ void frmDefineSenha::Exibir(ChamadorDefineSenha& chamador) {
         setMousePointer(Pointer::Default);
         return;
     }
+    CriaIndicadores();
     if (!isVisible()) {
         setFormState(Normal);
         showForm();
     }
-    AcaoCancelar();
+    cmdBotoes_Click(BotaoCancelar);
     setCaption(Titulo);
     AcaoAlterar();
     setMousePointer(Pointer::Default);
+    Pos(Evento::PosExibir, a);
 }
 
-void frmDefineSenha::MostraConfirma(bool confirma) {
-    const bool temLinha = rsPrincipal && !rsPrincipal->isEof() && !rsPrincipal->isBof();
-    botoes_[Confirmar]->setEnabled(confirma);
-    botoes_[Cancelar]->setEnabled(confirma);
-    botoes_[Alterar]->setEnabled(!confirma && temLinha);
-    botoes_[Sair]->setEnabled(!confirma);
+void frmDefineSenha::AplicaBotoes(bool iVisibilidade) {
+    HabilitaBotoes(iVisibilidade, !rsPrincipal || rsPrincipal->isEof() || rsPrincipal->isBof());
 }
 
 void frmDefineSenha::AcaoAlterar() {
-    if (core::LeDireitos(CodRotina, 1) < 3) {
+    if (core::LeDireitos(CodRotina, 1) < AcessoParcial) {
         core::Msg().Mensagem(SemDireitoSubrotina, MsgIcon::Exclamation);
         return;
     }
     if (EntraAlteracao()) MostraConfirma(true);
 }
 
+void frmDefineSenha::Alterar() {
+    if (Antes(Evento::AntesAlterar)) return;
+    EntraAlteracao();
+    Pos(Evento::PosAlterar);
+}
+
 bool frmDefineSenha::EntraAlteracao() {
     setCaption(Titulo + QStringLiteral(" (Alterar)"));
-    rotina_ = 3;
+    Rotina_ = Altera;
     if (!RegistroExiste()) return false;
     QWidget* foco = nullptr;
     for (int i = 1; i <= 2; ++i) {
-        const bool habilita = nivelAtributo_[i] >= 3;
+        const bool habilita = nivelAtributo_[i] >= AcessoParcial;
         txtCampos[i]->setEnabled(habilita);
         if (habilita && !foco) foco = txtCampos[i];
     }
     if (foco) foco->setFocus();
+    MostraIndicadores();
     return true;
 }
 
@@ -218,12 +188,12 @@ bool frmDefineSenha::RegistroExiste() {
         return true;
     }
     MensagemRegistroExcluido();
-    AcaoCancelar();
+    Cancela();
     return false;
 }
 
 void frmDefineSenha::AcaoConfirmar() {
-    if (rotina_ != 3) return;
+    if (Rotina_ != Altera) return;
     if (!core::NumeroMinMax(*txtCampos[0], QStringLiteral("Cod Usuario"), 1, 32767)) return;
     if (!core::Preenchido(*txtCampos[1], txtCampos[1]->text(), QStringLiteral("Senha")) ||
         !core::Preenchido(*txtCampos[2], txtCampos[2]->text(), QStringLiteral("Confirma")))
@@ -270,7 +240,7 @@ void frmDefineSenha::AcaoConfirmar() {
         const int gravadas = GravaSenhaUsuario(txtCampos[0]->text().toInt(), txtCampos[2]->text());
         if (gravadas == 0) {
             MensagemRegistroExcluido();
-            AcaoCancelar();
+            Cancela();
             return;
         }
         if (gravadas < 0) {
@@ -286,29 +256,24 @@ void frmDefineSenha::AcaoConfirmar() {
     }
     txtCampos[1]->setEnabled(false);
     txtCampos[2]->setEnabled(false);
+    EscondeIndicadores();
     setCaption(Titulo);
-    rotina_ = 0;
+    Rotina_ = Paginacao;
     LerTela();
     Esconder();
 }
 
-void frmDefineSenha::AcaoCancelar() {
-    setMousePointer(Pointer::Hourglass);
-    txtCampos[1]->setEnabled(false);
-    txtCampos[2]->setEnabled(false);
-    if (rsPrincipal && !rsPrincipal->isEof() && !rsPrincipal->isBof()) {
-        if (rsPrincipal->editMode() != platform::db::EditMode::None) rsPrincipal->cancelUpdate();
-        rsPrincipal->move(0);
-        if (rsPrincipal->rowDeleted()) rsPrincipal->requery();
-        core::objCon().clearErrors();
-    }
-    rotina_ = 0;
-    LerTela();
-    setMousePointer(Pointer::Default);
-    setCaption(Titulo);
+void frmDefineSenha::DesfazEdicao() {
+    if (!rsPrincipal || rsPrincipal->isEof() || rsPrincipal->isBof()) return;
+    if (rsPrincipal->editMode() != platform::db::EditMode::None) rsPrincipal->cancelUpdate();
+    rsPrincipal->move(0);
+    if (rsPrincipal->rowDeleted()) rsPrincipal->requery();
+    core::objCon().clearErrors();
 }
 
-void frmDefineSenha::LerTela() {
+bool frmDefineSenha::LerTela() {
+    QVariantList a{0};
+    if (Antes(Evento::AntesLerTela, a)) return true;
     const bool temLinha =
         rsPrincipal && !rsPrincipal->isEof() && !rsPrincipal->isBof() && !rsPrincipal->rowDeleted();
     txtCampos[0]->setText(temLinha ? rsPrincipal->value(QStringLiteral("CodUsuario")).toString()
@@ -316,32 +281,26 @@ void frmDefineSenha::LerTela() {
     txtCampos[1]->setText({});
     txtCampos[2]->setText({});
     MostraConfirma(false);
-}
-
-bool frmDefineSenha::Esconder() {
-    AcaoCancelar();
-    if (formState() == Maximized) setFormState(Normal);
-    hideForm();
+    Pos(Evento::PosLerTela, a);
     return true;
 }
 
 bool frmDefineSenha::RefrescaTela() {
-    if (isHidden()) return true;
-    AcaoCancelar();
-    if (rsPrincipal) rsPrincipal->requery();
-    LerTela();
+    if (Antes(Evento::AntesRefrescaTela)) return true;
+    if (!isHidden()) {
+        Cancela();
+        if (rsPrincipal) rsPrincipal->requery();
+        LerTela();
+    }
+    Pos(Evento::PosRefrescaTela);
     return true;
 }
 
-QString frmDefineSenha::PegaChave(int Index) const {
-    if (Index != 0) return {};
-    bool ok = false;
-    const int cod = txtCampos[0]->text().trimmed().toInt(&ok);
-    return ok ? QString::number(cod) : QString();
-}
-
-QString frmDefineSenha::PegaNomeChave(int Index) const {
-    return Index == 0 ? QStringLiteral("CodUsuario") : QString();
+std::optional<QString> frmDefineSenha::PegaDescr(int Tabela, const QVariant& Chave) {
+    QVariantList a{Tabela, Chave};
+    if (Antes(Evento::AntesPegaDescr, a)) return QString();
+    Pos(Evento::PosPegaDescr, a);
+    return QString();
 }
 
 }  // namespace shell

@@ -21,6 +21,7 @@
 #include "platform/db/Resultset.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/modSenha.h"
@@ -32,6 +33,7 @@ namespace MsgIcon = platform::ui::MsgIcon;
 using platform::ui::Pointer;
 using platform::ui::setMousePointer;
 using platform::ui::TextBox;
+namespace ui = platform::ui;
 
 namespace {
 
@@ -56,15 +58,6 @@ QString dominioDns() {
     return ponto < 0 ? QString() : completo.mid(ponto + 1);
 }
 
-QPixmap figura(const QString& arquivo) {
-    const QString pasta =
-        QDir(platform::settings::programFolder()).filePath(QStringLiteral("images"));
-    const QString caminho = platform::settings::findFileNoCase(pasta, arquivo);
-    return caminho.isEmpty() ? QPixmap() : QPixmap(caminho);
-}
-
-constexpr int AlturaBarra = 31;  // 465 twips
-
 }  // namespace
 
 ContaSistema ContaDoSistema() {
@@ -81,128 +74,72 @@ ContaSistema ContaDoSistema() {
 ContaSistemaForcada::ContaSistemaForcada(ContaSistema conta) { contaForcada() = std::move(conta); }
 ContaSistemaForcada::~ContaSistemaForcada() { contaForcada().reset(); }
 
-frmLogin::frmLogin(QWidget* parent) : Form(parent) {
+namespace {
+forms::DefinicaoJanela Definicao() {
+    forms::DefinicaoJanela d;
+    d.Titulo = QStringLiteral(" Senha");
+    d.Ajuda = frmLogin::Ajuda;
+    d.AcessoCampos = false;
+    d.Indicacao = QStringLiteral("A Informação Ao Lado É Obrigatória.");
+    return d;
+}
+}  // namespace
+
+frmLogin::frmLogin(QWidget* parent) : JanelaCadastro(Definicao(), parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(284, 135);  // 4260 x 2025 twips
-    setKeyPreview(true);
+    setFixedSize(ui::toPixelsX(4260), ui::toPixelsY(2025));
 
     const QString titulos[4] = {QStringLiteral("Usuário:"), QStringLiteral("Senha:"),
                                 QStringLiteral("Nova Senha:"), QStringLiteral("Confirmar:")};
     fraPainel = new platform::ui::Frame(QStringLiteral("Alterar Senha"), this);
-    fraPainel->setGeometry(8, 4, 268, 92);
+    ui::move(*fraPainel, 120, 60, 4020, 1380);
     fraPainel->hide();
     for (int i = 0; i < 4; ++i) {
         QWidget* dono = i < 2 ? static_cast<QWidget*>(this) : fraPainel;
-        const int y = i < 2 ? 12 + 30 * i : 24 + 30 * (i - 2);
+        const double topo = i < 2 ? 180 + 450 * i : 360 + 450 * (i - 2);
         lblTitulos[i] = new platform::ui::Label(titulos[i], dono);
-        lblTitulos[i]->setGeometry(i < 2 ? 12 : 8, y + 3, 80, 20);
+        ui::move(*lblTitulos[i], 120, topo + 45, 1140, 300);
         txtCampos[i] = new TextBox(dono);
-        txtCampos[i]->setGeometry(i < 2 ? 96 : 92, y, 160, 24);
+        ui::move(*txtCampos[i], 1500, topo, i < 2 ? 2400 : 2280, 360);
         txtCampos[i]->setEnabled(false);
         const int tamanho = i == 0 ? 30 : 6;
         if (i > 0) txtCampos[i]->setPasswordChar(QStringLiteral("*"));
         core::LigaCampo(*txtCampos[i], core::FamiliaCampo::CaracMai, {}, tamanho,
-                        [this] { return rotina_ == 5; });
+                        [this] { return Rotina_ == forms::Filtra; });
         txtCampos[i]->setMaxLength(tamanho);
+        DefineCampo(i, *txtCampos[i], {},
+                    forms::CampoObrigatorio | (i < 2 ? forms::CampoFiltro : 0u));
     }
     cmdSenha = new CommandButton(QStringLiteral("Alterar a Senha"), this);
     cmdSenha->setToolTip(QStringLiteral("Alterar a Senha Atual."));
-    cmdSenha->setGeometry(96, 70, 160, 24);
+    ui::move(*cmdSenha, 1500, 1050, 2400, 360);
 
-    picBotoes_ = new platform::ui::PictureBox(this);
-    picBotoes_->setGeometry(0, height() - AlturaBarra, width(), AlturaBarra);
-    struct DefBotao {
-        int indice;
-        const char* dica;
-        const char* legenda;
-        const char* arquivo;
-    };
-    // The caption stays only where the picture file is missing, so the button can be read.
-    const DefBotao defs[] = {
-        {Filtrar, "Confirmar", "Filtrar", "filter.gif"},
-        {Confirmar, "Confirmar", "OK", "button_ok.gif"},
-        {Cancelar, "Cancelar", "Cancelar", "button_cancel.gif"},
-        {Limpar, "Limpar", "Limpar", "eraser.gif"},
-        {Ordem, "Ordem", "Ordem", "sort_incr.gif"},
-        {Sair, "Sair", "Sair", "exit.gif"},
-    };
-    for (const auto& d : defs) {
-        auto* b = new CommandButton(QString::fromUtf8(d.legenda), picBotoes_);
-        b->setToolTip(QString::fromUtf8(d.dica));
-        b->resize(60, 27);
-        const QPixmap p = figura(QString::fromUtf8(d.arquivo));
-        if (!p.isNull()) {
-            b->setPicture(p);
-            b->setCaption({});
-            b->resize(32, 27);
-        }
-        b->hide();
-        botoes_[d.indice] = b;
-        connect(b, &CommandButton::clicked, this, [this, i = d.indice] {
-            switch (i) {
-                case Filtrar:
-                    AcaoFiltrar();
-                    break;
-                case Confirmar:
-                    AcaoConfirmar();
-                    break;
-                case Cancelar:
-                    AcaoCancelar();
-                    break;
-                case Limpar:
-                    Limpa();
-                    break;
-                case Sair:
-                    AcaoSair();
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
-    botoes_[Sair]->show();
-    const QPixmap icone = figura(QStringLiteral("delvaron16.ico"));
-    if (!icone.isNull()) setWindowIcon(icone);
+    MontaBarra({{forms::BotaoFiltrar, QStringLiteral("Confirmar")},
+                {forms::BotaoConfirmar, QStringLiteral("Confirmar"), [this] { AcaoConfirmar(); }},
+                {forms::BotaoCancelar, QStringLiteral("Cancelar")},
+                {forms::BotaoLimpar, QStringLiteral("Limpar")},
+                {forms::BotaoOrdem, QStringLiteral("Ordem"), [] {}},
+                {forms::BotaoSair, QStringLiteral("Sair"), [this] { AcaoSair(); }}});
+    MostraBotoes(false);
 
     connect(cmdSenha, &CommandButton::clicked, this, [this] { IniciaAlteracao(); });
-
-    // Escape leaves the window; Ctrl+Enter confirms.
-    connect(this, &Form::keyPress, this, [this](int& tecla) {
-        if (tecla == 27) {
-            tecla = 0;
-            botoes_[Sair]->setFocus();
-            AcaoSair();
-        }
-    });
-    connect(this, &Form::keyUp, this, [this](int& tecla, int shift) {
-        if (tecla == platform::ui::KeyCode::Return && (shift & platform::ui::ShiftState::Ctrl) &&
-            rotina_ != 0 && botoes_[Confirmar]->isVisible())
-            AcaoConfirmar();
-    });
-    // The close box hides the window instead of unloading it.
-    connect(this, &Form::queryUnload, this, [this](bool& cancel, int modo) {
-        if (modo == FormControlMenu) {
-            cancel = true;
-            Esconder();
-        }
-    });
-    connect(this, &Form::activated, this, [this] { AjustaBotoes2(); });
     connect(this, &Form::loaded, this, [this] { Carrega(); });
 
     QWidget::setTabOrder(txtCampos[0], txtCampos[1]);
     QWidget::setTabOrder(txtCampos[1], txtCampos[2]);
     QWidget::setTabOrder(txtCampos[2], txtCampos[3]);
-    QWidget::setTabOrder(txtCampos[3], botoes_[Confirmar]);
-    QWidget::setTabOrder(botoes_[Confirmar], botoes_[Filtrar]);
-    QWidget::setTabOrder(botoes_[Filtrar], cmdSenha);
-    QWidget::setTabOrder(cmdSenha, botoes_[Sair]);
+    QWidget::setTabOrder(txtCampos[3], &cmdBotoes(forms::BotaoConfirmar));
+    QWidget::setTabOrder(&cmdBotoes(forms::BotaoConfirmar), &cmdBotoes(forms::BotaoFiltrar));
+    QWidget::setTabOrder(&cmdBotoes(forms::BotaoFiltrar), cmdSenha);
+    QWidget::setTabOrder(cmdSenha, &cmdBotoes(forms::BotaoSair));
 }
 
 frmLogin::~frmLogin() = default;
 
 void frmLogin::Carrega() {
     setMousePointer(Pointer::Hourglass);
+    CarregaFiguras();
     MostraConfirma(false);
     if (!core::NomeUsuario.trimmed().isEmpty()) txtCampos[0]->setText(core::NomeUsuario);
     setMousePointer(Pointer::Default);
@@ -210,15 +147,17 @@ void frmLogin::Carrega() {
 
 void frmLogin::Exibir() {
     if (LoginAutomatico()) return;
+    FormularioModal = true;
     setMousePointer(Pointer::Hourglass);
     load();
+    CriaIndicadores();
     if (core::NomeUsuario.trimmed().isEmpty()) txtCampos[0]->setText({});
     txtCampos[1]->setText({});
-    salvos_[0] = txtCampos[0]->text();
-    salvos_[1] = txtCampos[1]->text();
-    AcaoCancelar();
-    setCaption(QStringLiteral(" Senha"));
-    AcaoFiltrar();
+    FiltroAtivo = false;
+    SalvaFiltros();
+    Cancela();
+    FiltroExibir = true;
+    EntraFiltro();
 }
 
 bool frmLogin::LoginAutomatico() {
@@ -242,62 +181,18 @@ bool frmLogin::LoginAutomatico() {
     return logou;
 }
 
-void frmLogin::MostraConfirma(bool iVisibilidade) {
-    botoes_[Confirmar]->setVisible(iVisibilidade);
-    botoes_[Limpar]->setVisible(iVisibilidade && rotina_ == 5);
-    botoes_[Filtrar]->setVisible(!iVisibilidade);
-    AjustaBotoes2();
-}
-
-void frmLogin::AjustaBotoes2() {
-    if (formState() == Minimized) return;
-    int soma = 0;
-    for (const auto& [indice, b] : botoes_)
-        if (!b->isHidden()) soma += b->width() + 1;
-    int esquerda = std::max(0, (picBotoes_->width() - soma) / 2);
-    // Confirm, Clear and Exit in index order.
-    for (const auto& [indice, b] : botoes_) {
-        if (b->isHidden()) continue;
-        b->move(esquerda, (AlturaBarra - b->height()) / 2);
-        esquerda += b->width() + 1;
-    }
-}
-
-void frmLogin::AcaoFiltrar() {
-    rotina_ = 5;
-    MostraConfirma(true);
-    salvos_[0] = txtCampos[0]->text();
-    salvos_[1] = txtCampos[1]->text();
-    txtCampos[0]->setEnabled(true);
-    txtCampos[1]->setEnabled(true);
+void frmLogin::Filtrar() {
+    JanelaCadastro::Filtrar();
     if (core::NomeUsuario.trimmed().isEmpty()) {
         QWidget::setTabOrder(txtCampos[0], txtCampos[1]);
         txtCampos[0]->setFocus();
     } else {
-        QWidget::setTabOrder(txtCampos[1], botoes_[Confirmar]);
+        QWidget::setTabOrder(txtCampos[1], &cmdBotoes(forms::BotaoConfirmar));
         txtCampos[1]->setFocus();
     }
 }
 
-void frmLogin::AcaoCancelar() {
-    setMousePointer(Pointer::Hourglass);
-    txtCampos[0]->setText(salvos_[0]);
-    txtCampos[1]->setText(salvos_[1]);
-    for (auto* campo : txtCampos) campo->setEnabled(false);
-    rotina_ = 0;
-    MostraConfirma(false);
-    setCaption(QStringLiteral(" Senha"));
-    setMousePointer(Pointer::Default);
-}
-
-bool frmLogin::Esconder() {
-    AcaoCancelar();
-    if (formState() == Maximized) setFormState(Normal);
-    hideForm();
-    return true;
-}
-
-void frmLogin::Limpa() {
+void frmLogin::Limpar() {
     if (!txtCampos[0]->isHidden()) {
         txtCampos[0]->setText({});
         txtCampos[1]->setText({});
@@ -325,6 +220,9 @@ void frmLogin::MostraPainel(bool mostra) {
     cmdSenha->setVisible(!mostra);
     fraPainel->setVisible(mostra);
     alterandoSenha_ = mostra;
+    // The markers go with their fields.
+    EscondeIndicadores();
+    MostraIndicadores();
 }
 
 void frmLogin::VoltaParaLogin() {

@@ -16,12 +16,12 @@
 #include <map>
 #include <optional>
 
+#include "forms/pattern/JanelaCadastro.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
-#include "shell/IFormularioMDI.h"
 
 namespace shell {
 
@@ -43,30 +43,22 @@ public:
 };
 
 
-class frmLogin : public platform::ui::Form, public IFormularioMDI {
+class frmLogin : public forms::JanelaCadastro {
     Q_OBJECT
 public:
-    // Toolbar indexes of the maintenance-form pattern.
-    enum Botao : int {
-        Filtrar = 10,
-        Confirmar = 13,
-        Cancelar = 14,
-        Limpar = 15,
-        Ordem = 16,
-        Sair = 17
-    };
+    static constexpr int Ajuda = 1002;
 
     explicit frmLogin(QWidget* parent = nullptr);
     ~frmLogin() override;
 
     // Automatic login, else prepares the window for the login (does not show it).
     void Exibir();
-    // The cancel action, then hides the window.
-    bool Esconder() override;
     bool RefrescaTela() override { return true; }  // nothing to refresh
-    void Limpa();
+    // The user field first, or the password field when a user name is known.
+    void Filtrar() override;
+    // The fields of the layout that shows.
+    void Limpar() override;
 
-    int Rotina() const { return rotina_; }
     int Tentativas() const { return tentativas_; }
     bool AlterandoSenha() const { return alterandoSenha_; }
 
@@ -75,19 +67,17 @@ public:
     std::array<platform::ui::Label*, 4> lblTitulos{};
     platform::ui::CommandButton* cmdSenha = nullptr;
     platform::ui::Frame* fraPainel = nullptr;
-    platform::ui::CommandButton& cmdBotoes(int indice) { return *botoes_.at(indice); }
+
+protected:
+    void AplicaBotoes(bool iVisibilidade) override { MostraBotoes(iVisibilidade); }
 
 private:
     void Carrega();
-    void MostraConfirma(bool iVisibilidade);
-    void AcaoFiltrar();
-    void AcaoCancelar();
     void AcaoSair();
     void AcaoConfirmar();
     void IniciaAlteracao();
     void VoltaParaLogin();
     void MostraPainel(bool mostra);
-    void AjustaBotoes2();
     bool LoginAutomatico();
 
     struct UsuarioLido {
@@ -104,16 +94,11 @@ private:
     bool SenhaExpirada(qint32 codigo, qint32& grupo);
     void GravaNovaSenha();
 
-    std::map<int, platform::ui::CommandButton*> botoes_;
-    platform::ui::PictureBox* picBotoes_ = nullptr;
-    int rotina_ = 0;
     int tentativas_ = 0;
     bool alterandoSenha_ = false;
     bool alteracaoForcada_ = false;
     qint32 codGrupoExpirado_ = 0;
     qint32 codUsuarioAlteracao_ = 0;
-    QString salvos_[2];
-    bool formatando_ = false;
 };
 
 }  // namespace shell

@@ -1,5 +1,8 @@
 #include "forms/pattern/BarraFerramentas.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include "core/RecursosPrincipal.h"
 #include "core/clsCaixaMensagem.h"
 #include "platform/ui/Geometry.h"
@@ -141,6 +144,29 @@ void BarraFerramentas::DefineDespachante(std::function<void(int)> despachante) {
 
 void BarraFerramentas::Pressiona(int botao) {
     if (Habilitado(botao) && despachante_) despachante_(botao);
+}
+
+void BarraFerramentas::Escape() {
+    const auto oferecido = [this](int b) { return Habilitado(b) && !botoes_.at(b)->isHidden(); };
+    if (oferecido(BotaoCancelar)) {
+        botoes_.at(BotaoCancelar)->setFocus();
+        if (despachante_) despachante_(BotaoCancelar);
+    } else if (oferecido(BotaoSair) && despachante_) {
+        despachante_(BotaoSair);
+    }
+}
+
+BarraFerramentas::Tecla BarraFerramentas::TeclaJanela(int& KeyAscii, bool atalhos) {
+    if (KeyAscii == ui::KeyAscii::Escape) {
+        KeyAscii = 0;
+        Escape();
+        return Tecla::Encerrou;
+    }
+    if (!atalhos) return Tecla::Nenhuma;
+    const bool enterNoBotao =
+        KeyAscii == ui::KeyAscii::Return &&
+        qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    return Atalho(KeyAscii, enterNoBotao);
 }
 
 BarraFerramentas::Tecla BarraFerramentas::Atalho(int& KeyAscii, bool enterNoBotao) {

@@ -98,11 +98,16 @@ public:
     void DefineDespachante(std::function<void(int)> despachante);
     // Presses the button when it is there and enabled.
     void Pressiona(int botao);
+    // Esc: Cancel (given the focus) while it shows enabled, else Exit when it does.
+    void Escape();
     // The Ctrl keys of the buttons. A key of an enabled button presses it; a key of a button
     // the window lacks, among those that ask for a right, is refused with the rights message
     // (the window gave no right to it); any other key goes on to the control. Enter is Ctrl-M:
     // on a focused button it presses that button instead.
     Tecla Atalho(int& KeyAscii, bool enterNoBotao);
+    // A window's key press: Esc (Escape; the window's handling ends), then, with `atalhos`, the
+    // Ctrl keys, Enter on a focused button being left to that button.
+    Tecla TeclaJanela(int& KeyAscii, bool atalhos);
 
 private:
     platform::ui::ControlArray<platform::ui::CommandButton> botoes_;

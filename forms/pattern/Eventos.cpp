@@ -230,4 +230,26 @@ QVariantList ArgumentosEvento::DeChamador(core::FormularioCadastro* chamador) {
     return {QVariant::fromValue(static_cast<void*>(chamador))};
 }
 
+void Notificacoes::DefineOuvinteTipado(OuvinteTipado ouvinte) {
+    ouvinte_ = [o = std::move(ouvinte)](Evento e, QVariantList& a, bool& cancela) {
+        ArgumentosEvento tipados(e, a);
+        o(tipados, cancela);
+    };
+}
+
+void Notificacoes::Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) {
+    if (ouvinte_) ouvinte_(evento, argumentos, Cancela);
+}
+
+bool Notificacoes::Antes(Evento evento, QVariantList& argumentos) {
+    bool cancela = false;
+    Notifica(evento, argumentos, cancela);
+    return cancela;
+}
+
+void Notificacoes::Pos(Evento evento, QVariantList& argumentos) {
+    bool ignorado = false;
+    Notifica(evento, argumentos, ignorado);
+}
+
 }  // namespace forms

@@ -214,4 +214,33 @@ private:
 // A listener with typed access to the arguments.
 using OuvinteTipado = std::function<void(ArgumentosEvento& argumentos, bool& Cancela)>;
 
+// How a window raises its notifications: to a listener set from outside (hooks for code that
+// embeds or extends it), or to its own override of Notifica.
+class Notificacoes {
+public:
+    virtual ~Notificacoes() = default;
+
+    // Listens to every notification, by argument position or with typed access.
+    void DefineOuvinte(OuvinteEventos ouvinte) { ouvinte_ = std::move(ouvinte); }
+    void DefineOuvinteTipado(OuvinteTipado ouvinte);
+
+protected:
+    // The default hands the notification to the listener. "Antes" events answer whether they
+    // were cancelled.
+    virtual void Notifica(Evento evento, QVariantList& argumentos, bool& Cancela);
+    bool Antes(Evento evento, QVariantList& argumentos);
+    bool Antes(Evento evento) {
+        QVariantList a;
+        return Antes(evento, a);
+    }
+    void Pos(Evento evento, QVariantList& argumentos);
+    void Pos(Evento evento) {
+        QVariantList a;
+        Pos(evento, a);
+    }
+
+private:
+    OuvinteEventos ouvinte_;
+};
+
 }  // namespace forms

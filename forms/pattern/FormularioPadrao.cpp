@@ -2,8 +2,6 @@
 // hiding, refreshing, the toolbar sets and the form keyboard.
 #include "forms/pattern/FormularioPadrao.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -272,23 +270,6 @@ int FormularioPadrao::UltimoErro() {
     return erros.isEmpty() ? 0 : erros.last().number;
 }
 
-// ---- Notifications ----
-
-void FormularioPadrao::Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) {
-    if (ouvinte_) ouvinte_(evento, argumentos, Cancela);
-}
-
-bool FormularioPadrao::Antes(Evento evento, QVariantList& argumentos) {
-    bool cancela = false;
-    Notifica(evento, argumentos, cancela);
-    return cancela;
-}
-
-void FormularioPadrao::Pos(Evento evento, QVariantList& argumentos) {
-    bool ignorado = false;
-    Notifica(evento, argumentos, ignorado);
-}
-
 // ---- Load, layout, markers ----
 
 void FormularioPadrao::Form_Load() {
@@ -362,25 +343,6 @@ bool FormularioPadrao::CriaIndicadores() {
         marca->setToolTip(opcional ? def_.IndicacaoOpcional : def_.Indicacao);
     }
     Pos(Evento::PosCriaIndicadores);
-    return true;
-}
-
-bool FormularioPadrao::MostraIndicadores() {
-    if (Antes(Evento::AntesMostraIndicadores)) return true;
-    if (core::IndicadoresLigados() &&
-        (Rotina_ == Inclui || Rotina_ == Copia || Rotina_ == Altera)) {
-        for (int i = 0; i < def_.Campos.size(); ++i)
-            if (def_.Campos[i].indicador != Indicador::Nenhum)
-                picIndicadores_.at(i)->setVisible(true);
-    }
-    Pos(Evento::PosMostraIndicadores);
-    return true;
-}
-
-bool FormularioPadrao::EscondeIndicadores() {
-    if (Antes(Evento::AntesEscondeIndicadores)) return true;
-    for (auto [i, p] : picIndicadores_.items()) p->setVisible(false);
-    Pos(Evento::PosEscondeIndicadores);
     return true;
 }
 
@@ -531,21 +493,6 @@ bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
     return true;
 }
 
-bool FormularioPadrao::Cancelar() {
-    cmdBotoes_Click(BotaoCancelar);
-    return true;
-}
-
-bool FormularioPadrao::Confirmar() {
-    cmdBotoes_Click(BotaoConfirmar);
-    return true;
-}
-
-bool FormularioPadrao::Sair() {
-    cmdBotoes_Click(BotaoSair);
-    return true;
-}
-
 void FormularioPadrao::EscondeListagem() {
     if (meufrmListagem_ && meufrmListagem_->isVisible()) meufrmListagem_->hideForm();
 }
@@ -556,24 +503,10 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     QVariantList a{KeyAscii};
     if (Antes(Evento::AntesFormKeyPress, a)) return;
     KeyAscii = a[0].toInt();
-    if (KeyAscii == ui::KeyAscii::Escape) {
-        KeyAscii = 0;
-        if (Habilitado(BotaoCancelar)) {
-            barra_.Botao(BotaoCancelar)->setFocus();
-            cmdBotoes_Click(BotaoCancelar);
-        } else {
-            Pressiona(BotaoSair);
-        }
-        return;
-    }
     // A shortcut runs only what its button offers now: an absent or disabled button (an empty
     // result set, an edit state) is not pressed by the keyboard either.
     const int tecla = KeyAscii;
-    // Enter on a focused button presses that button.
-    const bool enterNoBotao =
-        tecla == ui::KeyAscii::Return &&
-        qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
-    if (barra_.Atalho(KeyAscii, enterNoBotao) == BarraFerramentas::Tecla::Encerrou) return;
+    if (barra_.TeclaJanela(KeyAscii, true) == BarraFerramentas::Tecla::Encerrou) return;
     if (Habilitado(BotaoOrdem)) {
         if (tecla == ui::KeyAscii::ctrl('C')) Pressiona(BotaoLimpar);
         if (tecla == ui::KeyAscii::ctrl('O')) {
@@ -606,17 +539,7 @@ void FormularioPadrao::Form_KeyUp(int& KeyCode, int Shift) {
 }
 
 void FormularioPadrao::Form_QueryUnload(bool& Cancel, int UnloadMode) {
-    if (def_.GuardaGeometria) core::GravaFormulario(*this);
-    QVariantList a{Cancel, UnloadMode};
-    if (Antes(Evento::AntesFormQueryUnload, a)) {
-        Cancel = true;
-        return;
-    }
-    if (UnloadMode == FormControlMenu) {
-        Cancel = true;
-        Esconder();
-    }
-    Pos(Evento::PosFormQueryUnload, a);
+    FechaPelaCaixa(Cancel, UnloadMode, def_.GuardaGeometria ? this : nullptr);
 }
 
 void FormularioPadrao::Form_Unload(bool& Cancel) {

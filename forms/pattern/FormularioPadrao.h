@@ -34,6 +34,7 @@
 #include "core/frmOrdem.h"
 #include "core/modCombos.h"
 #include "core/modLayout.h"
+#include "forms/pattern/MembrosCadastro.h"
 #include "forms/pattern/DefinicaoFormulario.h"
 #include "forms/pattern/EstrategiaLeiaute.h"
 #include "forms/pattern/Eventos.h"
@@ -72,7 +73,7 @@ enum AcaoGrade : int {
     PagAntPosicaoAtualSemCampos = 8,  // the same, the fields left as typed
 };
 
-class FormularioPadrao : public platform::ui::Form, public FormularioCadastro {
+class FormularioPadrao : public platform::ui::Form, public MembrosCadastro {
     Q_OBJECT
 public:
     // With the main window's MDI area the form is its child window; without, a window of its own.
@@ -89,15 +90,7 @@ public:
     bool RefrescaCombo() override;
     bool RefrescaTela() override;
     bool MostraConfirma(bool iVisibilidade);
-    std::optional<QString> PegaChave(int Index) override;
-    std::optional<QString> PegaNomeChave(int Index) override;
-    std::optional<QString> PegaCampo(int Index, int Nivel = 0) override;
-    bool AtribuiCampo(int Index, const QVariant& Conteudo, int Nivel = 0) override;
-    std::optional<QString> PegaCampoNome(const QString& Texto, int Nivel = 0) override;
-    bool AtribuiCampoNome(const QString& Texto, const QVariant& Conteudo, int Nivel = 0) override;
     bool CriaIndicadores();
-    bool MostraIndicadores() override;
-    bool EscondeIndicadores() override;
     // Shows the form browsing its whole table; a child form takes its calling form.
     virtual void Exibir(FormularioCadastro* FormChamador = nullptr);
     bool Esconder() override;
@@ -114,12 +107,7 @@ public:
     virtual void Filtrar();
     virtual void Limpar();
     virtual QString CriaQuery();
-    bool Cancelar() override;
-    bool Confirmar() override;
-    bool Sair() override;
-
-    // The toolbar dispatcher: every button ends here with its index.
-    void cmdBotoes_Click(int Index);
+    void cmdBotoes_Click(int Index) override;
     // A fixed button of the bottom bar: opens (or shows again) its child form for the current
     // row, while browsing.
     void cmdBotoesFixos_Click(int Index);
@@ -180,35 +168,11 @@ public:
     // The tabbed layout's tab strip; nullptr in the other layouts.
     QTabBar* sstGuias() const { return GuiasDoLeiaute(*leiaute_); }
 
-    // Listens to every notification (hooks for code that embeds or extends a form), by
-    // argument position or with typed access.
-    void DefineOuvinte(OuvinteEventos ouvinte) { ouvinte_ = std::move(ouvinte); }
-    void DefineOuvinteTipado(OuvinteTipado ouvinte) {
-        ouvinte_ = [o = std::move(ouvinte)](Evento e, QVariantList& a, bool& cancela) {
-            ArgumentosEvento tipados(e, a);
-            o(tipados, cancela);
-        };
-    }
-
     // The search-as-you-type pause of the look-up lists, in milliseconds.
     static constexpr int PausaBusca = 1000;
     void DefinePausaBusca(int ms) { pausaBusca_ = ms; }
 
 protected:
-    // Raises a notification. A form overrides it to act on its own events; the default hands it
-    // to the listener. "Antes" events answer whether they were cancelled.
-    virtual void Notifica(Evento evento, QVariantList& argumentos, bool& Cancela);
-    bool Antes(Evento evento, QVariantList& argumentos);
-    bool Antes(Evento evento) {
-        QVariantList a;
-        return Antes(evento, a);
-    }
-    void Pos(Evento evento, QVariantList& argumentos);
-    void Pos(Evento evento) {
-        QVariantList a;
-        Pos(evento, a);
-    }
-
     // The form's messages: the program's message box with the exclamation icon.
     static void Aviso(const QString& texto);
     // Whether the user's level reaches the least a step needs; when not, the rights message.
@@ -235,6 +199,23 @@ protected:
 
     // The form's load: rights, pictures, hidden fields, geometry, fixed lists.
     virtual void Form_Load();
+
+    // What the field access members read of the definition.
+    int QuantidadeCampos() const override { return int(def_.Campos.size()); }
+    int CampoDaChave(int Index) const override;
+    QString NomeCampo(int Index) const override { return def_.Campos[Index].Coluna; }
+    QString TextoCampo(int Index) override { return TiraFormato(Index); }
+    void DefineTextoCampo(int Index, const QString& Texto) override { DefineTexto(Index, Texto); }
+    FormularioCadastro* Chamador() const override { return formChamador_; }
+    platform::ui::ControlArray<platform::ui::PictureBox>& Indicadores() override {
+        return picIndicadores_;
+    }
+    bool EstadoComIndicadores() const override {
+        return Rotina_ == Inclui || Rotina_ == Copia || Rotina_ == Altera;
+    }
+    bool IndicadorVisivel(int Index) const override {
+        return def_.Campos[Index].indicador != Indicador::Nenhum;
+    }
 
     std::unique_ptr<platform::db::Resultset> rsPrincipal;
     std::unique_ptr<platform::db::Resultset> rsTemporario;
@@ -382,7 +363,6 @@ private:
     std::unique_ptr<EstrategiaLeiaute> leiaute_;
     QMdiArea* area_ = nullptr;
     FormularioCadastro* formChamador_ = nullptr;
-    OuvinteEventos ouvinte_;
 
     int Rotina_ = Paginacao;
     qint32 Rolagem_ = 0;

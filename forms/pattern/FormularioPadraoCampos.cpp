@@ -122,81 +122,8 @@ void FormularioPadrao::LeCampos() {
 
 // ---- Field access ----
 
-std::optional<QString> FormularioPadrao::PegaChave(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntesPegaChave, a)) return QString();
-    QString valor;
-    if (Index >= 0 && Index < def_.CamposChave.size()) valor = TiraFormato(def_.CamposChave[Index]);
-    Pos(Evento::PosPegaChave, a);
-    return valor;
-}
-
-std::optional<QString> FormularioPadrao::PegaNomeChave(int Index) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntesPegaNomeChave, a)) return QString();
-    QString nome;
-    if (Index >= 0 && Index < def_.CamposChave.size())
-        nome = def_.Campos[def_.CamposChave[Index]].Coluna;
-    Pos(Evento::PosPegaNomeChave, a);
-    return nome;
-}
-
-std::optional<QString> FormularioPadrao::PegaCampo(int Index, int Nivel) {
-    QVariantList a{Index};
-    if (Antes(Evento::AntesPegaCampo, a)) return QString();
-    QString valor;
-    if (Nivel != 0 && formChamador_)
-        valor = formChamador_->PegaCampo(Index, qAbs(Nivel) - 1).value_or(QString());
-    else if (Index >= 0 && Index < def_.Campos.size())
-        valor = TiraFormato(Index);
-    Pos(Evento::PosPegaCampo, a);
-    return valor;
-}
-
-bool FormularioPadrao::AtribuiCampo(int Index, const QVariant& Conteudo, int Nivel) {
-    QVariantList a{Index, Conteudo};
-    if (Antes(Evento::AntesAtribuiCampo, a)) return true;
-    if (Nivel != 0 && formChamador_)
-        formChamador_->AtribuiCampo(Index, a[1], qAbs(Nivel) - 1);
-    else if (Index >= 0 && Index < def_.Campos.size())
-        DefineTexto(Index, core::ParaStr(a[1]));
-    Pos(Evento::PosAtribuiCampo, a);
-    return true;
-}
-
-std::optional<QString> FormularioPadrao::PegaCampoNome(const QString& Texto, int Nivel) {
-    QVariantList a{Texto};
-    if (Antes(Evento::AntesPegaCampoNome, a)) return QString();
-    QString valor;
-    if (Nivel != 0 && formChamador_) {
-        valor = formChamador_->PegaCampoNome(Texto, qAbs(Nivel) - 1).value_or(QString());
-    } else {
-        const QString nome = Texto.toUpper();
-        for (int i = 0; i < def_.Campos.size(); ++i)
-            if (def_.Campos[i].Coluna.toUpper() == nome) {
-                valor = TiraFormato(i);
-                break;
-            }
-    }
-    Pos(Evento::PosPegaCampoNome, a);
-    return valor;
-}
-
-bool FormularioPadrao::AtribuiCampoNome(const QString& Texto, const QVariant& Conteudo, int Nivel) {
-    QVariantList a{Texto, Conteudo};
-    if (Antes(Evento::AntesAtribuiCampoNome, a)) return true;
-    if (Nivel != 0 && formChamador_) {
-        formChamador_->AtribuiCampoNome(Texto, a[1], qAbs(Nivel) - 1);
-    } else {
-        const QString nome = Texto.toUpper();
-        for (int i = 0; i < def_.Campos.size(); ++i)
-            if (def_.Campos[i].Coluna.toUpper() == nome) {
-                DefineTexto(i, core::ParaStr(a[1]));
-                break;
-            }
-    }
-    Pos(Evento::PosAtribuiCampoNome, a);
-    return true;
+int FormularioPadrao::CampoDaChave(int Index) const {
+    return Index >= 0 && Index < def_.CamposChave.size() ? def_.CamposChave[Index] : -1;
 }
 
 // ---- Text-field events ----

@@ -74,7 +74,7 @@ protected:
                 EXPECT_TRUE(showActive(login));
                 type(*login.txtCampos[0], usuario);
                 type(*login.txtCampos[1], senha);
-                press(login.cmdBotoes(frmLogin::Confirmar));
+                press(login.cmdBotoes(forms::BotaoConfirmar));
                 return 0;
             },
             "Login");
@@ -152,7 +152,7 @@ TEST_F(InicioTest, ThreeWrongAttemptsEndStartUp) {
             for (const char* senha : {"XXX111", "ABC12", "ABC124"}) {
                 retype(*login.txtCampos[0], "ANA");
                 retype(*login.txtCampos[1], senha);
-                press(login.cmdBotoes(frmLogin::Confirmar));
+                press(login.cmdBotoes(forms::BotaoConfirmar));
             }
             EXPECT_TRUE(login.isHidden());
             return 0;
@@ -209,12 +209,12 @@ TEST_F(InicioTest, ExpiredPasswordForcesAChangeAndRenewsFromToday) {
             EXPECT_TRUE(showActive(login));
             type(*login.txtCampos[0], "BETO");
             type(*login.txtCampos[1], "ABC123");
-            press(login.cmdBotoes(frmLogin::Confirmar));
+            press(login.cmdBotoes(forms::BotaoConfirmar));
             EXPECT_TRUE(login.AlterandoSenha());
             EXPECT_EQ(core::IDUsuario, 0);  // not logged in before the new password is stored
             type(*login.txtCampos[2], "novo99");
             type(*login.txtCampos[3], "NOVO99");
-            press(login.cmdBotoes(frmLogin::Confirmar));
+            press(login.cmdBotoes(forms::BotaoConfirmar));
             EXPECT_TRUE(login.isHidden());
             return 0;
         },

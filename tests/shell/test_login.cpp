@@ -111,9 +111,9 @@ TEST_F(SenhaFormTest, AttemptsOfBothButtonsCountTogetherAndEmptyFieldsCountNothi
     frmLogin login;
     abre(login);
     dialogs.answerMessage(MsgAnswer::Ok, "A digitação do campo Senha é obrigatória");
-    entra(login, "ANA", "", login.cmdBotoes(frmLogin::Confirmar));
+    entra(login, "ANA", "", login.cmdBotoes(forms::BotaoConfirmar));
     dialogs.answerMessage(MsgAnswer::Ok, "Usuário Inexistente.");
-    entra(login, "NINGUEM", "ABC123", login.cmdBotoes(frmLogin::Confirmar));
+    entra(login, "NINGUEM", "ABC123", login.cmdBotoes(forms::BotaoConfirmar));
     dialogs.answerMessage(MsgAnswer::Ok, "Senha Errada.");
     entra(login, "ANA", "XYZ999", *login.cmdSenha);
     EXPECT_EQ(login.Tentativas(), 2);
@@ -136,19 +136,19 @@ TEST_F(SenhaFormTest, ChangeStartedByTheUserLogsInAndExitTwiceCompletesTheLogin)
     dialogs.answerMessage(MsgAnswer::Ok, "A nova senha deve ser diferente da senha atual !!!");
     type(*login.txtCampos[2], "ABC123");
     type(*login.txtCampos[3], "ABC123");
-    press(login.cmdBotoes(frmLogin::Confirmar));
+    press(login.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(login.txtCampos[2]->text(), "");
     EXPECT_EQ(login.txtCampos[3]->text(), "");
     dialogs.answerMessage(MsgAnswer::Ok, "A Senha deve ter obrigatóriamente 6 posições.");
     type(*login.txtCampos[2], "NOVO9");
     type(*login.txtCampos[3], "NOVO9");
-    press(login.cmdBotoes(frmLogin::Confirmar));
+    press(login.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(dialogs.last().icon, MsgIcon::Stop);
 
-    press(login.cmdBotoes(frmLogin::Sair));
+    press(login.cmdBotoes(forms::BotaoSair));
     EXPECT_FALSE(login.AlterandoSenha());
     EXPECT_TRUE(login.isVisible());
-    press(login.cmdBotoes(frmLogin::Sair));
+    press(login.cmdBotoes(forms::BotaoSair));
     EXPECT_TRUE(login.isHidden());
     EXPECT_EQ(core::IDUsuario, 3);
     EXPECT_EQ(ConfereSenha("ABC123", senhaGuardada(3)), ConferenciaSenha::Certa);
@@ -160,14 +160,14 @@ TEST_F(SenhaFormTest, ForcedChangeLeftUnfinishedLogsNobodyIn) {
     frmLogin login;
     abre(login);
     dialogs.answerMessage(MsgAnswer::Ok, "Sua senha expirou");
-    entra(login, "ANA", "ABC123", login.cmdBotoes(frmLogin::Confirmar));
+    entra(login, "ANA", "ABC123", login.cmdBotoes(forms::BotaoConfirmar));
     ASSERT_TRUE(login.AlterandoSenha());
     // Escape presses Exit: back to the login. Only the press: the release goes where the focus
     // went.
     QTest::keyPress(login.txtCampos[2]->editor(), Qt::Key_Escape);
     EXPECT_FALSE(login.AlterandoSenha());
     EXPECT_EQ(core::IDUsuario, 0);
-    press(login.cmdBotoes(frmLogin::Sair));
+    press(login.cmdBotoes(forms::BotaoSair));
     EXPECT_TRUE(login.isHidden());
     EXPECT_EQ(core::IDUsuario, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(SenhaFormTest, FailedStoreKeepsTheChangeWindowAndLogsNobodyIn) {
     frmLogin login;
     abre(login);
     dialogs.answerMessage(MsgAnswer::Ok, "Sua senha expirou");
-    entra(login, "ANA", "ABC123", login.cmdBotoes(frmLogin::Confirmar));
+    entra(login, "ANA", "ABC123", login.cmdBotoes(forms::BotaoConfirmar));
     ASSERT_TRUE(login.AlterandoSenha());
     // The database refuses the write.
     exec(
@@ -187,7 +187,7 @@ TEST_F(SenhaFormTest, FailedStoreKeepsTheChangeWindowAndLogsNobodyIn) {
     dialogs.answerMessage(MsgAnswer::Ok, "gravação bloqueada");
     type(*login.txtCampos[2], "NOVO99");
     type(*login.txtCampos[3], "NOVO99");
-    press(login.cmdBotoes(frmLogin::Confirmar));
+    press(login.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_FALSE(dialogs.wasShown("Sucesso"));
     EXPECT_TRUE(login.isVisible());
     EXPECT_TRUE(login.AlterandoSenha());
@@ -201,13 +201,13 @@ TEST_F(SenhaFormTest, LoginOfADeletedUserCannotChangeThePassword) {
     frmLogin login;
     abre(login);
     dialogs.answerMessage(MsgAnswer::Ok, "Sua senha expirou");
-    entra(login, "ANA", "ABC123", login.cmdBotoes(frmLogin::Confirmar));
+    entra(login, "ANA", "ABC123", login.cmdBotoes(forms::BotaoConfirmar));
     exec("DELETE FROM GrupoxUsuario WHERE CodUsuario = 3");
     exec("DELETE FROM Usuario WHERE CodUsuario = 3");
     dialogs.answerMessage(MsgAnswer::Ok, "A Senha não pode ser Alterada.");
     type(*login.txtCampos[2], "NOVO99");
     type(*login.txtCampos[3], "NOVO99");
-    press(login.cmdBotoes(frmLogin::Confirmar));
+    press(login.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_FALSE(login.AlterandoSenha());
     EXPECT_TRUE(login.isVisible());
     EXPECT_EQ(core::IDUsuario, 0);
@@ -222,7 +222,7 @@ TEST_F(SenhaFormTest, TrocaSenhaStoresTheNewPasswordInCapitals) {
     EXPECT_EQ(janela.Rotina(), 5);
     type(*janela.txtCampos[0], "novo12");
     type(*janela.txtCampos[1], "NOVO12");
-    press(janela.cmdBotoes(frmTrocaSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_TRUE(janela.isHidden());
     EXPECT_EQ(ConfereSenha("NOVO12", senhaGuardada(3)), ConferenciaSenha::Certa);
 }
@@ -237,18 +237,18 @@ TEST_F(SenhaFormTest, TrocaSenhaRefusalsWriteNothing) {
     dialogs.answerMessage(MsgAnswer::Ok, "Confirmação divergente");
     type(*janela.txtCampos[0], "NOVO12");
     type(*janela.txtCampos[1], "NOVO13");
-    press(janela.cmdBotoes(frmTrocaSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(dialogs.last().icon, MsgIcon::None);
     EXPECT_EQ(janela.Rotina(), 0);
-    press(janela.cmdBotoes(frmTrocaSenha::Filtrar));  // the texts come back for correction
+    press(janela.cmdBotoes(forms::BotaoFiltrar));  // the texts come back for correction
     EXPECT_EQ(janela.txtCampos[1]->text(), "NOVO13");
 
     dialogs.answerMessage(MsgAnswer::Ok, "A Senha deve ter obrigatóriamente 6 posições.");
     retype(*janela.txtCampos[0], "NOVO1");
     retype(*janela.txtCampos[1], "NOVO1");
-    press(janela.cmdBotoes(frmTrocaSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
 
-    press(janela.cmdBotoes(frmTrocaSenha::Filtrar));
+    press(janela.cmdBotoes(forms::BotaoFiltrar));
     retype(*janela.txtCampos[0], "NOVO12");
     QTest::keyPress(janela.txtCampos[0]->editor(),
                     Qt::Key_Escape);  // the release goes to wherever the focus went
@@ -264,16 +264,18 @@ TEST_F(SenhaFormTest, TrocaSenhaThatCannotBeStoredKeepsTheWindow) {
     dialogs.answerMessage(MsgAnswer::Ok, "A Senha não pode ser Alterada.");
     type(*janela.txtCampos[0], "NOVO12");
     type(*janela.txtCampos[1], "NOVO12");
-    press(janela.cmdBotoes(frmTrocaSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.Rotina(), 5);
     EXPECT_EQ(janela.txtCampos[0]->text(), "NOVO12");
 }
 
 // The user form, as far as the password definition window needs it.
-struct FormUsuario : ChamadorDefineSenha {
+struct FormUsuario : forms::FormularioCadastro {
     QString codigo;
-    QString PegaChave(int Index) override { return Index == 0 ? codigo : QString(); }
+    std::optional<QString> PegaChave(int Index) override {
+        return Index == 0 ? codigo : QString();
+    }
 };
 
 class DefineSenhaTest : public SenhaFormTest {
@@ -292,7 +294,7 @@ TEST_F(DefineSenhaTest, DefinesThePasswordOfTheCallersUser) {
     direitos(3, 3, 3);
     usuario.codigo = "12";
     frmDefineSenha janela;
-    janela.Exibir(usuario);
+    janela.Exibir(&usuario);
     ASSERT_TRUE(showActive(janela));
     janela.txtCampos[1]->setFocus();
     EXPECT_EQ(janela.Rotina(), 3);
@@ -302,11 +304,11 @@ TEST_F(DefineSenhaTest, DefinesThePasswordOfTheCallersUser) {
     dialogs.answerMessage(MsgAnswer::Ok, "Confirmação divergente.");
     type(*janela.txtCampos[1], "def456");
     type(*janela.txtCampos[2], "DEF457");
-    press(janela.cmdBotoes(frmDefineSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(janela.txtCampos[2]->text(), "DEF457");
 
     retype(*janela.txtCampos[2], "def456");
-    press(janela.cmdBotoes(frmDefineSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_TRUE(janela.isHidden());
     EXPECT_EQ(ConfereSenha("DEF456", senhaGuardada(12)), ConferenciaSenha::Certa);
 }
@@ -314,12 +316,12 @@ TEST_F(DefineSenhaTest, DefinesThePasswordOfTheCallersUser) {
 TEST_F(DefineSenhaTest, WithoutACurrentUserTheRangeCheckRefuses) {
     direitos(3, 3, 3);
     frmDefineSenha janela;
-    janela.Exibir(usuario);
+    janela.Exibir(&usuario);
     ASSERT_TRUE(showActive(janela));
     dialogs.answerMessage(MsgAnswer::Ok, "Cod Usuario");
     type(*janela.txtCampos[1], "DEF456");
     type(*janela.txtCampos[2], "DEF456");
-    press(janela.cmdBotoes(frmDefineSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(janela.Rotina(), 3);
 }
 
@@ -328,7 +330,7 @@ TEST_F(DefineSenhaTest, UserDeletedByAnotherWorkstation) {
     direitos(3, 3, 3);
     usuario.codigo = "12";
     frmDefineSenha janela;
-    janela.Exibir(usuario);
+    janela.Exibir(&usuario);
     ASSERT_TRUE(showActive(janela));
     auto outra = otherConnection();
     ASSERT_TRUE(outra.execute("DELETE FROM GrupoxUsuario WHERE CodUsuario = 12"));
@@ -336,7 +338,7 @@ TEST_F(DefineSenhaTest, UserDeletedByAnotherWorkstation) {
     dialogs.answerMessage(MsgAnswer::Ok, "não existe mais no banco de dados ! (Cod Usuario = 12)");
     type(*janela.txtCampos[1], "DEF456");
     type(*janela.txtCampos[2], "DEF456");
-    press(janela.cmdBotoes(frmDefineSenha::Confirmar));
+    press(janela.cmdBotoes(forms::BotaoConfirmar));
     EXPECT_EQ(janela.Rotina(), 0);
     EXPECT_TRUE(janela.isVisible());
 }
@@ -347,14 +349,14 @@ TEST_F(DefineSenhaTest, RightsDecideWhatTheOperatorSeesAndDoes) {
     {
         direitos(3, 3, 2);  // read-only attributes: seen, not typed into
         frmDefineSenha janela;
-        janela.Exibir(usuario);
+        janela.Exibir(&usuario);
         EXPECT_FALSE(janela.txtCampos[1]->isHidden());
         EXPECT_FALSE(janela.txtCampos[1]->isEnabled());
     }
     {
         direitos(3, 3, 1);
         frmDefineSenha janela;
-        janela.Exibir(usuario);
+        janela.Exibir(&usuario);
         EXPECT_TRUE(janela.txtCampos[1]->isHidden());
     }
     {
@@ -362,7 +364,7 @@ TEST_F(DefineSenhaTest, RightsDecideWhatTheOperatorSeesAndDoes) {
         dialogs.answerMessage(MsgAnswer::Ok,
                               "Usuário não têm direitos para acessar esta subrotina.");
         frmDefineSenha janela;
-        janela.Exibir(usuario);
+        janela.Exibir(&usuario);
         EXPECT_EQ(janela.Rotina(), 0);
     }
     {
@@ -370,7 +372,7 @@ TEST_F(DefineSenhaTest, RightsDecideWhatTheOperatorSeesAndDoes) {
         dialogs.answerMessage(MsgAnswer::Ok,
                               "Usuário não têm direitos para acessar este formulário.");
         frmDefineSenha janela;
-        janela.Exibir(usuario);
+        janela.Exibir(&usuario);
         EXPECT_FALSE(janela.isVisible());
     }
 }
