@@ -26,6 +26,7 @@ const QString SemDireitoSubrotina =
 
 DefinicaoJanela Definicao() {
     DefinicaoJanela d;
+    d.Nome = QStringLiteral("frmDefineSenha");
     d.Titulo = Titulo;
     d.Altura = 2255;
     d.Largura = 2965;

@@ -77,6 +77,7 @@ ContaSistemaForcada::~ContaSistemaForcada() { contaForcada().reset(); }
 namespace {
 forms::DefinicaoJanela Definicao() {
     forms::DefinicaoJanela d;
+    d.Nome = QStringLiteral("frmLogin");
     d.Titulo = QStringLiteral(" Senha");
     d.Ajuda = frmLogin::Ajuda;
     d.AcessoCampos = false;

@@ -22,6 +22,7 @@ const QString Titulo = QStringLiteral("Trocar Senha");
 
 DefinicaoJanela Definicao() {
     DefinicaoJanela d;
+    d.Nome = QStringLiteral("frmTrocaSenha");
     d.Titulo = Titulo;
     d.Altura = 1850;
     d.Largura = 3505;

@@ -24,6 +24,7 @@ namespace forms {
 
 // What a window takes of the pattern.
 struct DefinicaoJanela {
+    QString Nome;    // the object name, under which the geometry is saved
     QString Titulo;  // the caption the Cancel action puts back
     // Design size in twips, handed to AjustaFormulario on load and by TamanhoOriginal; 0: the
     // window keeps its own size and does not use the shared geometry.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/Globals.h"
 #include "core/modCampos.h"
@@ -8,6 +11,7 @@
 #include "core/modIni.h"
 #include "platform/db/Resultset.h"
 #include "platform/settings/Paths.h"
+#include "platform/ui/Geometry.h"
 #include "shell/frmDefineSenha.h"
 #include "shell/frmLogin.h"
 #include "shell/frmTrocaSenha.h"
@@ -276,6 +280,9 @@ struct FormUsuario : forms::FormularioCadastro {
     std::optional<QString> PegaChave(int Index) override {
         return Index == 0 ? codigo : QString();
     }
+    std::optional<QString> PegaCampo(int Index, int Nivel) override {
+        return QStringLiteral("caller %1/%2").arg(Index).arg(Nivel);
+    }
 };
 
 class DefineSenhaTest : public SenhaFormTest {
@@ -375,6 +382,209 @@ TEST_F(DefineSenhaTest, RightsDecideWhatTheOperatorSeesAndDoes) {
         janela.Exibir(&usuario);
         EXPECT_FALSE(janela.isVisible());
     }
+}
+
+// The required-field markers of the three windows: beside the fields the window shows, in its
+// entry state, with the window's tooltip, and gone when it leaves that state.
+TEST_F(DefineSenhaTest, MarkersStandBesideTheRequiredFieldsWhileTyping) {
+    criaUsuario(12, "BIA", "ABC123");
+    usuario.codigo = "12";
+    const QString dica = "A Informação ao lado é Obrigatória.";
+    struct Caso {
+        const char* janela;
+        std::function<forms::JanelaCadastro*()> abre;
+        QList<int> marcados;
+        QString dica;
+    };
+    std::unique_ptr<forms::JanelaCadastro> janela;
+    const Caso casos[] = {
+        {"login",
+         [&] {
+             auto* j = new frmLogin;
+             j->Exibir();
+             return j;
+         },
+         {0, 1},
+         "A Informação Ao Lado É Obrigatória."},
+        {"troca",
+         [&] {
+             auto* j = new frmTrocaSenha;
+             j->Exibir();
+             return j;
+         },
+         {0, 1},
+         dica},
+        {"define",
+         [&] {
+             direitos(3, 3, 3);
+             auto* j = new frmDefineSenha;
+             j->Exibir(&usuario);
+             return j;
+         },
+         {1, 2},
+         dica},
+        {"define, fields not seen",
+         [&] {
+             direitos(3, 3, 1);
+             auto* j = new frmDefineSenha;
+             j->Exibir(&usuario);
+             return j;
+         },
+         {},
+         dica},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        janela.reset(c.abre());
+        ASSERT_TRUE(showActive(*janela));
+        for (int i : {0, 1, 2, 3}) {
+            auto* marca = janela->picIndicadores(i);
+            if (!marca) continue;
+            EXPECT_EQ(marca->isVisibleTo(janela.get()), c.marcados.contains(i)) << i;
+            EXPECT_EQ(marca->toolTip(), c.dica);
+        }
+        janela->EscondeIndicadores();
+        janela->MostraIndicadores();
+        EXPECT_EQ(janela->picIndicadores(c.marcados.value(0, 1))->isVisibleTo(janela.get()),
+                  !c.marcados.isEmpty());
+        janela->Esconder();
+        for (int i : c.marcados) EXPECT_FALSE(janela->picIndicadores(i)->isVisibleTo(janela.get()));
+    }
+}
+
+// The login's markers go with their fields into the change panel and back.
+TEST_F(SenhaFormTest, LoginMarkersFollowTheLayout) {
+    criaUsuario(3, "ANA", "ABC123");
+    frmLogin login;
+    abre(login);
+    entra(login, "ANA", "ABC123", *login.cmdSenha);
+    ASSERT_TRUE(login.AlterandoSenha());
+    EXPECT_FALSE(login.picIndicadores(0)->isVisibleTo(&login));
+    EXPECT_TRUE(login.picIndicadores(2)->isVisibleTo(&login));
+    press(login.cmdBotoes(forms::BotaoSair));
+    EXPECT_TRUE(login.picIndicadores(0)->isVisibleTo(&login));
+    EXPECT_FALSE(login.picIndicadores(2)->isVisibleTo(&login));
+}
+
+// The field access members, by index and by name, as the calling forms and scripts use them.
+TEST_F(DefineSenhaTest, FieldAccessByIndexAndByName) {
+    criaUsuario(12, "BIA", "ABC123");
+    direitos(3, 3, 3);
+    core::IDUsuario = 12;
+    frmTrocaSenha troca;
+    troca.Exibir();
+    EXPECT_TRUE(troca.AtribuiCampo(0, "NOVO12"));
+    EXPECT_TRUE(troca.AtribuiCampoNome("insercao2", 123456));  // any value, as text
+    EXPECT_EQ(troca.txtCampos[1]->text(), "123456");
+    struct Caso {
+        std::optional<QString> obtido, esperado;
+    };
+    usuario.codigo = "12";
+    frmDefineSenha define;
+    define.Exibir(&usuario);
+    define.AtribuiCampo(0, "0012");
+    define.AtribuiCampoNome("SENHA", "def456");
+    frmLogin login;
+    login.Exibir();
+    const Caso casos[] = {
+        {troca.PegaChave(0), "NOVO12"},
+        {troca.PegaCampo(1), "123456"},
+        {troca.PegaNomeChave(1), "Insercao2"},
+        {troca.PegaCampoNome("INSERCAO1"), "NOVO12"},
+        {troca.PegaChave(2), ""},
+        {troca.PegaNomeChave(2), ""},
+        {troca.PegaCampoNome("Senha"), ""},
+        {define.PegaChave(0), "12"},  // digits without leading zeros
+        {define.PegaCampo(0), "12"},
+        {define.PegaChave(1), ""},
+        {define.PegaNomeChave(0), "CodUsuario"},
+        {define.PegaNomeChave(1), ""},
+        {define.PegaCampoNome("senha"), "def456"},
+        {define.PegaCampoNome("Insercao1"), ""},
+        // A level other than 0 goes to the calling form, one level lower.
+        {define.PegaCampo(0, 1), "caller 0/0"},
+        {define.PegaCampo(1, -2), "caller 1/1"},
+        // The login window lacks the members.
+        {login.PegaChave(0), std::nullopt},
+        {login.PegaCampoNome("Usuario"), std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(casos[i].obtido.value_or("<absent>"), casos[i].esperado.value_or("<absent>"))
+            << "case " << i;
+    EXPECT_FALSE(login.AtribuiCampo(0, "X"));
+}
+
+// The windows with a design size take it, or what the operator left when he last closed them;
+// the login keeps its own size and lacks the member.
+TEST_F(SenhaFormTest, OriginalSizeAndSavedGeometry) {
+    core::IDUsuario = 3;
+    frmTrocaSenha troca;
+    troca.Exibir();
+    ASSERT_TRUE(showActive(troca));
+    EXPECT_TRUE(troca.TamanhoOriginal());
+    EXPECT_DOUBLE_EQ(platform::ui::width(troca), 3505);
+    EXPECT_DOUBLE_EQ(platform::ui::height(troca), 1850);
+    platform::ui::move(troca, 300, 450, 4500, 2400);
+    troca.close();  // the close box: saved, and hidden
+    EXPECT_TRUE(troca.isHidden());
+    EXPECT_EQ(core::LeIni("Form frmTrocaSenha Largura "), "004500");
+    platform::ui::move(troca, 0, 0, 3000, 1500);
+    EXPECT_TRUE(troca.TamanhoOriginal());
+    EXPECT_DOUBLE_EQ(platform::ui::width(troca), 4500);
+    EXPECT_DOUBLE_EQ(platform::ui::height(troca), 2400);
+    EXPECT_DOUBLE_EQ(platform::ui::left(troca), 300);
+
+    frmLogin login;
+    login.Exibir();
+    EXPECT_FALSE(login.TamanhoOriginal());
+}
+
+// The definition window raises the pattern's notifications: a listener sees its steps and may
+// cancel one; the other two raise none.
+TEST_F(DefineSenhaTest, DefinitionWindowRaisesTheNotifications) {
+    criaUsuario(12, "BIA", "ABC123");
+    direitos(3, 3, 3);
+    usuario.codigo = "12";
+    frmDefineSenha janela;
+    QList<forms::Evento> vistos;
+    bool recusaConfirmar = true;
+    janela.DefineOuvinteTipado([&](forms::ArgumentosEvento& a, bool& cancela) {
+        vistos << a.Qual();
+        if (a.Qual() == forms::Evento::AntesExibir) {
+            EXPECT_EQ(a.Chamador(), &usuario);
+        }
+        if (a.Qual() == forms::Evento::AntescmdBotoesClick && a.Index() == forms::BotaoConfirmar)
+            cancela = recusaConfirmar;
+    });
+    janela.Exibir(&usuario);
+    ASSERT_TRUE(showActive(janela));
+    for (auto e : {forms::Evento::AntesExibir, forms::Evento::PosExibir,
+                   forms::Evento::AntesCriaIndicadores, forms::Evento::AntesMostraIndicadores,
+                   forms::Evento::AntesLerTela, forms::Evento::PosMostraConfirma})
+        EXPECT_TRUE(vistos.contains(e)) << int(e);
+    vistos.clear();
+    EXPECT_EQ(janela.PegaChave(0), "12");
+    EXPECT_EQ(vistos, (QList<forms::Evento>{forms::Evento::AntesPegaChave,
+                                            forms::Evento::PosPegaChave}));
+
+    type(*janela.txtCampos[1], "DEF456");
+    type(*janela.txtCampos[2], "DEF456");
+    press(janela.cmdBotoes(forms::BotaoConfirmar));  // cancelled by the listener
+    EXPECT_EQ(janela.Rotina(), 3);
+    EXPECT_EQ(ConfereSenha("ABC123", senhaGuardada(12)), ConferenciaSenha::Certa);
+    recusaConfirmar = false;
+    EXPECT_TRUE(janela.Confirmar());
+    EXPECT_TRUE(janela.isHidden());
+    EXPECT_EQ(ConfereSenha("DEF456", senhaGuardada(12)), ConferenciaSenha::Certa);
+
+    core::IDUsuario = 12;
+    frmTrocaSenha troca;
+    bool ouviu = false;
+    troca.DefineOuvinte([&](forms::Evento, QVariantList&, bool&) { ouviu = true; });
+    troca.Exibir();
+    troca.PegaChave(0);
+    troca.Esconder();
+    EXPECT_FALSE(ouviu);
 }
 
 }  // namespace
