@@ -20,6 +20,7 @@ constexpr double AlturaBotao = 405;
 JanelaCadastro::JanelaCadastro(DefinicaoJanela definicao, QWidget* parent)
     : Form(parent), def_(std::move(definicao)) {
     setObjectName(def_.Nome);
+    setHelpContextID(def_.Ajuda);
     setKeyPreview(true);
     connect(this, &Form::keyPress, this, [this](int& k) { Form_KeyPress(k); });
     connect(this, &Form::keyUp, this, [this](int& k, int shift) { Form_KeyUp(k, shift); });

@@ -587,4 +587,14 @@ TEST_F(DefineSenhaTest, DefinitionWindowRaisesTheNotifications) {
     EXPECT_FALSE(ouviu);
 }
 
+// Each window keeps the help context F1 opens.
+TEST_F(SenhaFormTest, EachPasswordWindowHasItsHelpContext) {
+    frmLogin login;
+    frmTrocaSenha troca;
+    frmDefineSenha define;
+    EXPECT_EQ(login.helpContextID(), 1002);
+    EXPECT_EQ(troca.helpContextID(), 99);
+    EXPECT_EQ(define.helpContextID(), 105);
+}
+
 }  // namespace
