@@ -39,9 +39,9 @@ frmTrocaSenha::frmTrocaSenha(QWidget* parent) : JanelaCadastro(Definicao(), pare
     const QString nomes[2] = {QStringLiteral("Insercao1"), QStringLiteral("Insercao2")};
     for (int i = 0; i < 2; ++i) {
         lblTitulos[i] = new ui::Label(titulos[i], this);
-        ui::move(*lblTitulos[i], 90, 165 + 420 * i, 1950, 285);
+        ui::move(*lblTitulos[i], 60, 165 + 420 * i, 2220, 285);
         txtCampos[i] = new ui::TextBox(this);
-        ui::move(*txtCampos[i], 2220, 120 + 420 * i, 1050, 345);
+        ui::move(*txtCampos[i], 2460, 120 + 420 * i, 960, 345);
         txtCampos[i]->setPasswordChar(QStringLiteral("*"));
         txtCampos[i]->setEnabled(false);
         core::LigaCampo(*txtCampos[i], core::FamiliaCampo::CaracMai, {}, 6,
