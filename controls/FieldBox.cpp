@@ -128,8 +128,10 @@ FieldBox::FieldBox(QWidget* parent) : QWidget(parent) {
 }
 
 FieldBox::~FieldBox() {
-    // Focus moves while the parts go away must not reach a control being destroyed.
+    // The parts go away after this body, when the control is no longer whole: neither a focus
+    // move nor any part's event may reach its handlers then.
     disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* parte : findChildren<QObject*>()) disconnect(parte, nullptr, this, nullptr);
     // The list may live in the host's window; it goes with the control.
     if (list_) {
         list_->disconnect(this);

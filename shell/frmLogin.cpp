@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "core/Globals.h"
 #include "core/clsCaixaMensagem.h"
@@ -37,22 +40,39 @@ namespace ui = platform::ui;
 
 namespace {
 
-std::optional<ContaSistema>& contaForcada() {
-    static std::optional<ContaSistema> conta;
+struct ContaForcada {
+    ContaSistema conta;
+    int leituras = 0;
+};
+
+std::optional<ContaForcada>& contaForcada() {
+    static std::optional<ContaForcada> conta;
     return conta;
 }
 
+// The DNS domain of the machine: the host name's own when it is a full name, else what the
+// resolver says, asked for a short time only (an office without DNS must not hang the login).
 QString dominioDns() {
     char nome[256] = {};
     if (::gethostname(nome, sizeof nome - 1) != 0) return {};
     QString completo = QString::fromLocal8Bit(nome);
-    addrinfo dica{};
-    dica.ai_family = AF_UNSPEC;
-    dica.ai_flags = AI_CANONNAME;
-    addrinfo* res = nullptr;
-    if (::getaddrinfo(nome, nullptr, &dica, &res) == 0 && res) {
-        if (res->ai_canonname) completo = QString::fromLocal8Bit(res->ai_canonname);
-        ::freeaddrinfo(res);
+    if (!completo.contains(QLatin1Char('.'))) {
+        const std::string host(nome);
+        const QString canonico = ConsultaComLimite(
+            [host] {
+                QString resposta;
+                addrinfo dica{};
+                dica.ai_family = AF_UNSPEC;
+                dica.ai_flags = AI_CANONNAME;
+                addrinfo* res = nullptr;
+                if (::getaddrinfo(host.c_str(), nullptr, &dica, &res) == 0 && res) {
+                    if (res->ai_canonname) resposta = QString::fromLocal8Bit(res->ai_canonname);
+                    ::freeaddrinfo(res);
+                }
+                return resposta;
+            },
+            std::chrono::seconds(2));
+        if (!canonico.isEmpty()) completo = canonico;
     }
     const qsizetype ponto = completo.indexOf(QLatin1Char('.'));
     return ponto < 0 ? QString() : completo.mid(ponto + 1);
@@ -60,8 +80,22 @@ QString dominioDns() {
 
 }  // namespace
 
+QString ConsultaComLimite(std::function<QString()> consulta, std::chrono::milliseconds limite) {
+    auto resposta = std::make_shared<std::promise<QString>>();
+    std::future<QString> futuro = resposta->get_future();
+    // A lookup cannot be cancelled: one that takes too long is left to finish on its own.
+    std::thread([resposta, consulta = std::move(consulta)] {
+        resposta->set_value(consulta());
+    }).detach();
+    if (futuro.wait_for(limite) != std::future_status::ready) return {};
+    return futuro.get();
+}
+
 ContaSistema ContaDoSistema() {
-    if (contaForcada()) return *contaForcada();
+    if (auto& forcada = contaForcada()) {
+        ++forcada->leituras;
+        return forcada->conta;
+    }
     ContaSistema conta;
     // The account the system authenticated, not what the environment claims.
     if (const passwd* pw = ::getpwuid(::geteuid()))
@@ -71,8 +105,11 @@ ContaSistema ContaDoSistema() {
     return conta;
 }
 
-ContaSistemaForcada::ContaSistemaForcada(ContaSistema conta) { contaForcada() = std::move(conta); }
+ContaSistemaForcada::ContaSistemaForcada(ContaSistema conta) {
+    contaForcada() = ContaForcada{std::move(conta)};
+}
 ContaSistemaForcada::~ContaSistemaForcada() { contaForcada().reset(); }
+int ContaSistemaForcada::leituras() const { return contaForcada() ? contaForcada()->leituras : 0; }
 
 namespace {
 forms::DefinicaoJanela Definicao() {
@@ -163,9 +200,10 @@ void frmLogin::Exibir() {
 
 bool frmLogin::LoginAutomatico() {
     const QString chave = core::LeIni(QStringLiteral("USERDOMAIN")).trimmed().toUpper();
+    // Without the key no account is looked at, and the machine's domain is never resolved.
+    if (chave.isEmpty()) return false;
     const ContaSistema conta = ContaDoSistema();
-    if (chave.isEmpty() || chave != conta.dominio.trimmed().toUpper() ||
-        conta.usuario.trimmed().isEmpty())
+    if (chave != conta.dominio.trimmed().toUpper() || conta.usuario.trimmed().isEmpty())
         return false;
     std::unique_ptr<platform::db::Resultset> rs;
     if (!core::AbreRS(rs,

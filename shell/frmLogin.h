@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,13 +32,16 @@ struct ContaSistema {
     QString usuario;
 };
 // The Linux user of the process and the domain: USERDOMAIN where set, else the machine's DNS
-// domain.
+// domain (empty when the resolver does not answer within two seconds).
 ContaSistema ContaDoSistema();
-// Test hook: replaces the account while it lives.
+// Runs a lookup for at most `limite`; empty when it has not answered by then.
+QString ConsultaComLimite(std::function<QString()> consulta, std::chrono::milliseconds limite);
+// Test hook: replaces the account while it lives, and counts how often it was read.
 class ContaSistemaForcada {
 public:
     explicit ContaSistemaForcada(ContaSistema conta);
     ~ContaSistemaForcada();
+    int leituras() const;
     ContaSistemaForcada(const ContaSistemaForcada&) = delete;
     ContaSistemaForcada& operator=(const ContaSistemaForcada&) = delete;
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -32,10 +33,15 @@ using platform::ui::setMousePointer;
 
 namespace {
 
+// The login window stays loaded, hidden, for the run; a static would be destroyed after the
+// application object (a crash at exit), so it goes when the event loop ends, or at once when
+// start-up fails.
 std::unique_ptr<frmLogin>& loginDoPrograma() {
     static std::unique_ptr<frmLogin> login;
     return login;
 }
+
+void DescarregaLogin() { loginDoPrograma().reset(); }
 
 // Puts a window in the middle of the screen and above the splash.
 void Centraliza(QWidget& janela) {
@@ -179,6 +185,9 @@ bool Main(const OpcoesInicio& opcoes) {
     }
     auto& login = loginDoPrograma();
     login = std::make_unique<frmLogin>();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, login.get(), &DescarregaLogin);
+    // Every way out below but the last ends the program: the login window goes with it.
+    auto descarrega = qScopeGuard(&DescarregaLogin);
     if (core::IDUsuario == 0) {
         login->Exibir();
         if (core::IDUsuario == 0) {
@@ -221,6 +230,7 @@ bool Main(const OpcoesInicio& opcoes) {
     }
 
     splash.reset();
+    descarrega.dismiss();
     if (opcoes.abreJanelaPrincipal) opcoes.abreJanelaPrincipal(core::CodigoSistema);
     setMousePointer(Pointer::Default);
     return true;

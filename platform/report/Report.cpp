@@ -58,12 +58,10 @@ QString formatValue(const QVariant& v, const QString& format) {
     static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
     switch (v.typeId()) {
         case QMetaType::Double:
-        case QMetaType::Float: {
-            bool ok = false;
-            const int decimals = format.toInt(&ok);
-            if (ok) return locale.toString(v.toDouble(), 'f', decimals);
+        case QMetaType::Float:
+            if (const auto decimals = formatDecimals(format))
+                return locale.toString(v.toDouble(), 'f', *decimals);
             return locale.toString(v.toDouble(), 'g', 15);
-        }
         case QMetaType::QDate:
             return v.toDate().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
         case QMetaType::QDateTime:
@@ -72,12 +70,11 @@ QString formatValue(const QVariant& v, const QString& format) {
         default:
             break;
     }
-    bool ok = false;
-    const int decimals = format.toInt(&ok);
-    if (ok && v.canConvert<double>()) {
+    const auto decimals = formatDecimals(format);
+    if (decimals && v.canConvert<double>()) {
         bool isNumber = false;
         const double d = v.toString().toDouble(&isNumber);
-        if (isNumber) return locale.toString(d, 'f', decimals);
+        if (isNumber) return locale.toString(d, 'f', *decimals);
     }
     return v.toString();
 }
@@ -230,10 +227,9 @@ private:
             const int c = totalIndex_[t];
             double x = kMargin;
             for (int k = 0; k < c; ++k) x += colWidth(k);
-            bool ok = false;
-            const int decimals = doc_.columns[c].format.toInt(&ok);
+            const int decimals = formatDecimals(doc_.columns[c].format).value_or(2);
             add(PageItem::Total, QRectF(x + 2, y_, colWidth(c) - 4, kLine),
-                locale.toString(sums[t], 'f', ok ? decimals : 2), Align::Right, true);
+                locale.toString(sums[t], 'f', decimals), Align::Right, true);
         }
         y_ += kLine;
     }

@@ -120,6 +120,12 @@ struct ReportTemplate {
 // Reads a template file; nullopt with the reason on failure.
 std::optional<ReportTemplate> readTemplate(const QString& path, QString& error);
 
+// A column format that is a whole number asks for that many decimals; more than a double holds
+// would only cost time and memory, so a template asking for more (or fewer than 0) is refused.
+inline constexpr int MaxFormatDecimals = 15;
+// The decimals of a number format; nullopt when the format is not one, or is out of bounds.
+std::optional<int> formatDecimals(const QString& format);
+
 // One text on a page, placed in points (1/72 inch) from the page's top-left corner.
 struct PageItem {
     enum Kind { Title, Formula, Heading, Cell, Group, Total, PageNumber };

@@ -107,6 +107,10 @@ bool isIdentifier(const QString& name) {
     return re.match(name).hasMatch();
 }
 
+// Brackets and "not" nest by recursion: a hostile formula must not run the stack out, and no
+// report a form builds comes near this.
+constexpr int MaxNesting = 200;
+
 class Translator {
 public:
     Translator(QList<Token> tokens, FieldStyle style) : t_(std::move(tokens)), style_(style) {}
@@ -140,6 +144,23 @@ private:
             .arg(t.pos);
     }
 
+    // Holds one level of nesting while it lives.
+    class Nesting {
+    public:
+        explicit Nesting(Translator& t, int pos) : t_(t) {
+            if (++t_.depth_ > MaxNesting)
+                refuse(QStringLiteral("Fórmula aninhada demais (mais de %1 níveis) na posição %2.")
+                           .arg(MaxNesting)
+                           .arg(pos));
+        }
+        ~Nesting() { --t_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Translator& t_;
+    };
+
     QString orExpr() {
         QString sql = andExpr();
         while (isWord("or")) {
@@ -158,7 +179,7 @@ private:
     }
     QString notExpr() {
         if (isWord("not")) {
-            take();
+            const Nesting level(*this, take().pos);
             return QStringLiteral("NOT (") + notExpr() + u')';
         }
         return comparison();
@@ -166,7 +187,7 @@ private:
 
     QString comparison() {
         if (isSymbol("(")) {
-            take();
+            const Nesting level(*this, take().pos);
             QString inner = orExpr();
             expectSymbol(")");
             return u'(' + inner + u')';
@@ -308,6 +329,7 @@ private:
     QList<Token> t_;
     FieldStyle style_;
     int i_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "platform/report/Report.h"
@@ -21,7 +22,19 @@ std::optional<Orientation> orientationFrom(const QString& text) {
     return std::nullopt;
 }
 
+bool isWholeNumber(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+    return re.match(text).hasMatch();
+}
+
 }  // namespace
+
+std::optional<int> formatDecimals(const QString& format) {
+    bool ok = false;
+    const int decimals = format.toInt(&ok);
+    if (!ok || decimals < 0 || decimals > MaxFormatDecimals) return std::nullopt;
+    return decimals;
+}
 
 std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) {
     QFile file(path);
@@ -85,6 +98,16 @@ std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) 
             if (ok && w > 0) c.widthMm = w;
             c.align = alignFrom(p.value(3));
             c.format = p.value(4).trimmed();
+            if (isWholeNumber(c.format) && !formatDecimals(c.format)) {
+                error = QStringLiteral(
+                            "Relatório %1, linha %2: casas decimais \"%3\" fora do "
+                            "limite de 0 a %4.")
+                            .arg(path)
+                            .arg(lineNo)
+                            .arg(c.format)
+                            .arg(MaxFormatDecimals);
+                return std::nullopt;
+            }
             tpl.columns.append(c);
         } else if (section == QLatin1String("grupos")) {
             tpl.groups.append(value);

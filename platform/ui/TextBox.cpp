@@ -23,32 +23,33 @@ namespace detail {
 class LineEditor : public QLineEdit {
 public:
     explicit LineEditor(TextBox* owner) : QLineEdit(owner), owner_(owner) {}
+    void detach() { owner_ = nullptr; }
 
 protected:
     bool event(QEvent* event) override {
         const bool result = QLineEdit::event(event);
-        owner_->noteEditorKeyEvent(event);
+        if (owner_) owner_->noteEditorKeyEvent(event);
         return result;
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (owner_->editorKeyPress(event))
+        if (owner_ && owner_->editorKeyPress(event))
             event->accept();
         else
             QLineEdit::keyPressEvent(event);
     }
     void keyReleaseEvent(QKeyEvent* event) override {
-        if (!owner_->editorKeyRelease(event)) QLineEdit::keyReleaseEvent(event);
+        if (!owner_ || !owner_->editorKeyRelease(event)) QLineEdit::keyReleaseEvent(event);
     }
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
-        owner_->editorFocusIn(event);
+        if (owner_) owner_->editorFocusIn(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
-        owner_->editorFocusOut(event);
+        if (owner_) owner_->editorFocusOut(event);
     }
     bool focusNextPrevChild(bool next) override {
-        return owner_->editorMayLeave(next) ? QLineEdit::focusNextPrevChild(next) : true;
+        return !owner_ || owner_->editorMayLeave(next) ? QLineEdit::focusNextPrevChild(next) : true;
     }
 
 private:
@@ -60,36 +61,38 @@ public:
     explicit PlainEditor(TextBox* owner) : QPlainTextEdit(owner), owner_(owner) {
         setTabChangesFocus(true);  // Tab moves on, as in a one-line box
     }
+    void detach() { owner_ = nullptr; }
 
 protected:
     bool event(QEvent* event) override {
         const bool result = QPlainTextEdit::event(event);
-        owner_->noteEditorKeyEvent(event);
+        if (owner_) owner_->noteEditorKeyEvent(event);
         return result;
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (owner_->editorKeyPress(event))
+        if (owner_ && owner_->editorKeyPress(event))
             event->accept();
         else
             QPlainTextEdit::keyPressEvent(event);
     }
     void keyReleaseEvent(QKeyEvent* event) override {
-        if (!owner_->editorKeyRelease(event)) QPlainTextEdit::keyReleaseEvent(event);
+        if (!owner_ || !owner_->editorKeyRelease(event)) QPlainTextEdit::keyReleaseEvent(event);
     }
     void focusInEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusInEvent(event);
-        owner_->editorFocusIn(event);
+        if (owner_) owner_->editorFocusIn(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusOutEvent(event);
-        owner_->editorFocusOut(event);
+        if (owner_) owner_->editorFocusOut(event);
     }
     bool focusNextPrevChild(bool next) override {
-        return owner_->editorMayLeave(next) ? QPlainTextEdit::focusNextPrevChild(next) : true;
+        return !owner_ || owner_->editorMayLeave(next) ? QPlainTextEdit::focusNextPrevChild(next)
+                                                       : true;
     }
     // Pasting keeps to maxLength, counting line breaks as two characters.
     void insertFromMimeData(const QMimeData* source) override {
-        const int limit = owner_->maxLength();
+        const int limit = owner_ ? owner_->maxLength() : 0;
         if (limit <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
         QString text = source->text();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
@@ -200,7 +203,13 @@ TextBox::TextBox(QWidget* parent, bool multiLine)
     setScrollBars(ScrollNone);
 }
 
-TextBox::~TextBox() = default;
+// The editor outlives this body (Qt deletes children later) and may still lose the focus then:
+// from here on it is a plain editor, raising none of the box's events.
+TextBox::~TextBox() {
+    editor()->disconnect(this);
+    if (line_) line_->detach();
+    if (plain_) plain_->detach();
+}
 
 QWidget* TextBox::editor() const {
     return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);

@@ -275,6 +275,23 @@ TEST_F(FieldBoxTest, BorderShowsTheFocus) {
     EXPECT_TRUE(box->MField()->isVisible());
 }
 
+// Destroying the control while its field has the focus: the field's focus-out runs while the
+// control is half gone, and must reach none of its handlers (which would format and report it).
+TEST_F(FieldBoxTest, DestroyedWithTheFocusRunsNoHandler) {
+    box->setFormato(QStringLiteral("0.00"));
+    box->setFieldText(QStringLiteral("12"));
+    show();
+    box->TField()->editor()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(box->TField()->editor()->hasFocus());
+    int notices = 0;
+    QObject contexto;
+    QObject::connect(box, &FieldBox::propertyChanged, &contexto, [&] { ++notices; });
+    QObject::connect(box->TField(), &ui::TextBox::lostFocus, &contexto, [&] { ++notices; });
+    delete box;
+    box = nullptr;
+    EXPECT_EQ(notices, 0);
+}
+
 TEST_F(FieldBoxTest, CaptionClickRaisesClick) {
     box->setLabelText(QStringLiteral("Usuário"));
     show();

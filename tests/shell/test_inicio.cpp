@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "core/Globals.h"
 #include "core/modCampos.h"
@@ -140,6 +142,27 @@ TEST_F(InicioTest, GoodLoginOpensTheWorkingConnectionAndTheMainWindow) {
     EXPECT_EQ(core::gVersao, "0.1.0");
     // The connect string never reaches a message.
     for (const auto& d : dialogs.shown()) EXPECT_FALSE(d.text.contains("segredo"));
+}
+
+// The login window stays loaded for the run, but never outlives the application object: it goes
+// when the event loop ends, or with a start-up that fails after it.
+TEST_F(InicioTest, LoginWindowGoesWithTheRun) {
+    gravaConfiguracao();
+    criaUsuario(3, "ANA", GeraHashSenha("ABC123"));
+    criaUsuario(4, "BIA", GeraHashSenha("ABC123"), 1, 51);
+    respondeLogin("ana", "abc123");
+    ASSERT_TRUE(Main(opcoes));
+    QPointer<frmLogin> login = JanelaLogin();
+    ASSERT_TRUE(login);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_FALSE(login);
+    EXPECT_EQ(JanelaLogin(), nullptr);
+
+    respondeLogin("bia", "abc123");
+    dialogs.answerMessage(MsgAnswer::Ok, "Usuário sem direitos para acessar este sistema.");
+    EXPECT_FALSE(Main(opcoes));
+    EXPECT_EQ(JanelaLogin(), nullptr);
 }
 
 TEST_F(InicioTest, ThreeWrongAttemptsEndStartUp) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -102,12 +103,29 @@ TEST_F(SenhaFormTest, AutomaticLoginForAnAccountOfTheConfiguredDomain) {
         frmLogin login;
         login.Exibir();
         EXPECT_EQ(core::IDUsuario > 0, c.loga) << c.conta.dominio.toStdString();
+        // Without the key the account (and the machine's domain) is never looked up.
+        EXPECT_EQ(conta.leituras(), c.chaveIni ? 1 : 0) << c.conta.dominio.toStdString();
         EXPECT_EQ(login.isLoaded(), !c.loga);
         if (c.loga) {
             EXPECT_EQ(core::IDUsuario, 3);
             EXPECT_EQ(core::NomeUsuario, "ANA");
         }
     }
+}
+
+// A resolver that does not answer in time gives no domain instead of holding the start.
+TEST(ContaDoSistema, LookupThatDoesNotAnswerInTimeGivesNothing) {
+    EXPECT_EQ(ConsultaComLimite([] { return QStringLiteral("a.b"); }, std::chrono::seconds(10)),
+              "a.b");
+    auto liberada = std::make_shared<std::promise<void>>();
+    EXPECT_EQ(ConsultaComLimite(
+                  [espera = liberada->get_future().share()] {
+                      espera.wait();
+                      return QStringLiteral("tarde.b");
+                  },
+                  std::chrono::milliseconds(50)),
+              "");
+    liberada->set_value();
 }
 
 TEST_F(SenhaFormTest, AttemptsOfBothButtonsCountTogetherAndEmptyFieldsCountNothing) {

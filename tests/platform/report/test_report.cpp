@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/print/Printers.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -194,6 +195,15 @@ TEST_F(ReportTest, FailuresAreReportedNotIgnored) {
     QString error;
     EXPECT_EQ(buildReport(r, error), nullptr);
     EXPECT_TRUE(error.contains("planilha")) << error.toStdString();
+
+    // Decimals beyond what a number holds cost gigabytes (or abort) for one row.
+    for (const char* decimals : {"2147483647", "999999999", "16", "-1"}) {
+        writeFile("Casas_P.RPT", QString("[Relatorio]\nFonte=tabela\nTabela=CADBanco\n"
+                                         "[Colunas]\nColuna=Saldo;Saldo;25;direita;%1\n")
+                                     .arg(decimals));
+        EXPECT_EQ(buildReport(request("Casas_P.RPT"), error), nullptr) << decimals;
+        EXPECT_TRUE(error.contains("casas decimais")) << error.toStdString();
+    }
 }
 
 TEST_F(ReportTest, LongReportBreaksIntoNumberedPages) {
@@ -288,14 +298,18 @@ TEST_F(PreviewTest, LandscapeReportPrintsLandscape) {
 
 namespace {
 
+// Told a name it does not know, Qt keeps the printer it had: on a workstation with a default
+// queue the report went there. The name is refused, and the printer left as it was.
 TEST_F(ReportTest, PrintingWithoutAPrinterFails) {
-    auto doc = build(request());
-    ASSERT_TRUE(doc);
+    const platform::print::PrintQueuesForTests workstation({"Padrao", "Matricial"});
     QPrinter printer;
-    printer.setPrinterName("Impressora que não existe");
-    QString error;
-    EXPECT_FALSE(printReport(*doc, printer, error));
-    EXPECT_FALSE(error.isEmpty());
+    const QString before = printer.printerName();
+    for (const QString name : {"Impressora que não existe", ""}) {
+        QString error;
+        EXPECT_FALSE(platform::print::selectPrinter(printer, name, error)) << name.toStdString();
+        EXPECT_TRUE(error.contains(name)) << error.toStdString();
+        EXPECT_EQ(printer.printerName(), before);
+    }
 }
 
 }  // namespace

@@ -75,6 +75,26 @@ TEST(SelectionFormula, RefusesWhatItCannotTranslate) {
     }
 }
 
+// Brackets and "not" are read by recursion: a depth no form builds is refused with its reason
+// instead of running the stack out.
+TEST(SelectionFormula, DeepNestingIsRefusedNotOverflowed) {
+    const QString field = QStringLiteral("{T.a} = 1");
+    const auto shallow = translateSelection(QString("(").repeated(100) + "not " + field +
+                                            QString(")").repeated(100));
+    EXPECT_TRUE(shallow.ok) << shallow.error.toStdString();
+    const QString deep[] = {
+        QString("(").repeated(20000) + field + QString(")").repeated(20000),
+        QString("not ").repeated(1000000) + field,
+        QString("not (").repeated(20000) + field + QString(")").repeated(20000),
+    };
+    for (const QString& f : deep) {
+        const auto r = translateSelection(f);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("aninhada demais")))
+            << r.error.left(200).toStdString();
+    }
+}
+
 TEST(SelectionFormula, JoinNeverLeavesADanglingAnd) {
     EXPECT_EQ(joinSelections("{T.a} = 1", ""), "{T.a} = 1");
     EXPECT_EQ(joinSelections("  ", "{T.b} = 2"), "{T.b} = 2");

@@ -311,6 +311,15 @@ TEST_F(TextBoxValidate, AControlWithoutCausesValidationTakesTheFocusUnasked) {
     EXPECT_EQ(clicked.count(), 1);
 }
 
+// The editor loses the focus while its box is being destroyed: the box is no longer whole, so
+// neither validate (which could pull the focus back) nor lostFocus may run.
+TEST_F(TextBoxValidate, DestroyingTheFocusedBoxRaisesNoEvent) {
+    delete first;
+    first = nullptr;
+    EXPECT_EQ(validations, 0);
+    EXPECT_EQ(firstLostFocus, 0);
+}
+
 // A key that reaches a box whose editor is disabled goes on to the form, once.
 TEST(TextBoxKeys, KeyToDisabledBoxDoesNotLoop) {
     QWidget window;
