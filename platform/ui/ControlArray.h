@@ -37,9 +37,10 @@ public:
     bool add(int index, T* control) {
         prune();
         if (!control || elements_.count(index)) return false;
-        elements_[index] = control;
-        QObject::connect(control, &QObject::destroyed, guard_.get(),
-                         [this, index, control] { forget(index, control); });
+        elements_[index] = Element{control, control};
+        QObject::connect(
+            control, &QObject::destroyed, guard_.get(),
+            [this, index, object = static_cast<QObject*>(control)] { forget(index, object); });
         for (const auto& wire : wiring_) wire(index, control);
         return true;
     }
@@ -50,7 +51,7 @@ public:
         prune();
         if (elements_.count(index)) return nullptr;
         QWidget* container =
-            elements_.empty() ? parent_ : elements_.begin()->second->parentWidget();
+            elements_.empty() ? parent_ : elements_.begin()->second.get()->parentWidget();
         T* control = factory_ ? factory_(container) : new T(container);
         if (!control) return nullptr;
         control->setVisible(false);
@@ -64,7 +65,7 @@ public:
         prune();
         auto it = elements_.find(index);
         if (it == elements_.end()) return false;
-        T* control = it->second;
+        T* control = it->second.get();
         elements_.erase(it);
         control->hide();
         control->deleteLater();
@@ -75,7 +76,7 @@ public:
 
     T* at(int index) const {
         auto it = elements_.find(index);
-        return it == elements_.end() ? nullptr : it->second.data();
+        return it == elements_.end() ? nullptr : it->second.get();
     }
     T* operator[](int index) const { return at(index); }
     bool contains(int index) const { return at(index) != nullptr; }
@@ -97,8 +98,8 @@ public:
     // The elements in index order: for (auto [index, control] : fields.items()).
     std::vector<std::pair<int, T*>> items() const {
         std::vector<std::pair<int, T*>> result;
-        for (const auto& [index, control] : elements_)
-            if (control) result.emplace_back(index, control.data());
+        for (const auto& [index, element] : elements_)
+            if (T* control = element.get()) result.emplace_back(index, control);
         return result;
     }
 
@@ -130,23 +131,30 @@ public:
 private:
     std::vector<int> live() const {
         std::vector<int> result;
-        for (const auto& [index, control] : elements_)
-            if (control) result.push_back(index);
+        for (const auto& [index, element] : elements_)
+            if (element.object) result.push_back(index);
         return result;
     }
     void prune() {
         for (auto it = elements_.begin(); it != elements_.end();)
-            it = it->second ? std::next(it) : elements_.erase(it);
+            it = it->second.object ? std::next(it) : elements_.erase(it);
     }
-    void forget(int index, T* control) {
+    // Runs from the element's destroyed signal, when it is no longer a T: compared as objects.
+    void forget(int index, const QObject* gone) {
         auto it = elements_.find(index);
-        if (it != elements_.end() && (it->second.isNull() || it->second.data() == control))
+        if (it != elements_.end() && (!it->second.object || it->second.object.data() == gone))
             elements_.erase(it);
     }
 
     QWidget* parent_;
     std::unique_ptr<QObject> guard_;  // context of the array's own connections
-    std::map<int, QPointer<T>> elements_;
+    // The element and its watch; the watch is read as a plain object, never cast to T.
+    struct Element {
+        QPointer<QObject> object;
+        T* control = nullptr;
+        T* get() const { return object ? control : nullptr; }
+    };
+    std::map<int, Element> elements_;
     std::vector<std::function<void(int, T*)>> wiring_;
     Factory factory_;
 };

@@ -62,7 +62,7 @@ TEST_F(CaixaMensagemTest, DefaultMessageHasOneOkAndTheCloseGlyph) {
     };
     for (const auto& [acao, esperada] : respostas) {
         responde(
-            [&acao](frmMsgBox& c) {
+            [&acao = acao](frmMsgBox& c) {
                 EXPECT_EQ(botoesVisiveis(c), QStringList{"Ok"});
                 EXPECT_TRUE(c.imgClose->isVisibleTo(&c));
                 EXPECT_EQ(c.lblTitle->text(), "");
@@ -158,7 +158,7 @@ TEST_F(CaixaMensagemTest, WidthFitsTheTextBetweenItsLimits) {
         {"curto", QString("Título muito comprido ").repeated(8), 500, 5001, 99999},
     };
     for (const auto& [texto, titulo, largura, minimo, maximo] : casos) {
-        responde([&, minimo = minimo, maximo = maximo](frmMsgBox& c) {
+        responde([&, &texto = texto, minimo = minimo, maximo = maximo](frmMsgBox& c) {
             const double w = platform::ui::width(c);
             EXPECT_GE(w, minimo - 15) << texto.size();
             EXPECT_LE(w, maximo + 15) << texto.size();

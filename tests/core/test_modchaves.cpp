@@ -64,11 +64,12 @@ TEST_F(ModChavesTest, PegaNovoIdWithoutKeyTellsTheOperatorAndAnswersZero) {
     for (const auto& [caso, linhas] : respostas) {
         SCOPED_TRACE(caso);
         dialogs.clear();
-        ServidorDeChaves servidor([&](Connection&, const QVariantList&, ProcedureResult& r) {
-            r.columns = {"NovoId"};
-            r.rows = linhas;
-            return true;
-        });
+        ServidorDeChaves servidor(
+            [&linhas = linhas](Connection&, const QVariantList&, ProcedureResult& r) {
+                r.columns = {"NovoId"};
+                r.rows = linhas;
+                return true;
+            });
         dialogs.answerMessage(MsgAnswer::Ok, "Erro ao tentar incluir em Terceiro");
         EXPECT_EQ(core::PegaNovoId("Terceiro", 1), 0);
         ASSERT_EQ(dialogs.shown().size(), 1);
