@@ -16,7 +16,6 @@ fi
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp"
 mkdir -p "$dir/fuzz-findings"
 pids=()
 for t in "${targets[@]}"; do

@@ -110,8 +110,10 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
     if (first <= used) {
         if (used > kMaior - count) return noLimite();
         first = used + 1;
+        // The last key of the block, added without passing through first + count, which may
+        // lie beyond the largest key when the block ends on it.
         if (!con.execute(QStringLiteral("UPDATE Contador SET Contador = ? WHERE Tabela = ?"),
-                         {first + count - 1, counter}))
+                         {first + (count - 1), counter}))
             return false;
     }
     result.columns = {QStringLiteral("NovoId")};

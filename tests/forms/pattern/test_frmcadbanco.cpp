@@ -528,11 +528,12 @@ TEST_F(BancoTest, LookupSearchAfterAPause) {
     auto& lista = *f.cmbTabelas(3);
     lista.setFocus();
     QTest::keyClicks(&lista, "Ba");
-    QTest::qWait(60);
+    // The pause, then the search: a slow (checking) build may need more than the pause.
+    (void)QTest::qWaitFor([&] { return f.PegaCampo(16) == "102"; }, 5000);
     EXPECT_EQ(f.PegaCampo(16), "102");
     EXPECT_EQ(f.cmbTabelas(2)->text(), "1.1.02");  // the other list follows the code
     QTest::keyClicks(&lista, "x");
-    QTest::qWait(60);
+    (void)QTest::qWaitFor([&] { return f.PegaCampo(16) == QString(); }, 5000);
     EXPECT_EQ(f.PegaCampo(16), "");
     EXPECT_EQ(lista.text(), "Bax");
 
