@@ -11,7 +11,7 @@ dir="$root/build-sanitize"
 step="${1:-all}"
 [ $# -gt 0 ] && shift
 
-# The options every sanitized program of this build runs with (the fuzz targets too).
+# The suite stops at the first finding of either sanitizer, leaks included.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
