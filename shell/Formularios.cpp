@@ -5,6 +5,7 @@
 #include "forms/system/frmContador.h"
 #include "forms/system/frmMenu.h"
 #include "forms/system/frmUsuario.h"
+#include "forms/tables/frmSysNumDocto.h"
 #include "shell/frmDefineSenha.h"
 #include "shell/modMenu.h"
 
@@ -66,6 +67,7 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
+    RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());
 }
 
 }  // namespace shell

@@ -13,3 +13,31 @@ CREATE TABLE sysNumDocto (
     PRIMARY KEY (IDTipoDocto)
 );
 CREATE INDEX IX_sysNumDocto_TipoDocto ON sysNumDocto (TipoDocto);
+
+-- version 2
+
+-- Codes of up to 50 characters and labels of up to 10 (version 1 had the two widths swapped);
+-- counters of eleven digits and more, as the bank slips' numbers; a code names one series only,
+-- letter case ignored, since the issuing runs and the banks address a series by its code.
+-- A code that version 1 let two rows share keeps its first row; the others get their ID behind.
+UPDATE sysNumDocto SET TipoDocto = CONCAT(TipoDocto, '-', IDTipoDocto)
+WHERE EXISTS (SELECT 1 FROM sysNumDocto Outra
+              WHERE Outra.TipoDocto = sysNumDocto.TipoDocto
+                AND Outra.IDTipoDocto < sysNumDocto.IDTipoDocto);
+CREATE TABLE sysNumDocto_v2 (
+    IDTipoDocto INTEGER NOT NULL,
+    TipoDocto VARCHAR(50) COLLATE ci,
+    NumDocto BIGINT,
+    Legenda VARCHAR(10) COLLATE ci,
+    IdBanco INTEGER,
+    TipoOperacao VARCHAR(1) COLLATE ci,
+    Situacao VARCHAR(1) COLLATE ci,
+    PRIMARY KEY (IDTipoDocto)
+);
+INSERT INTO sysNumDocto_v2 (IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, TipoOperacao,
+                            Situacao)
+SELECT IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, TipoOperacao, Situacao
+FROM sysNumDocto;
+DROP TABLE sysNumDocto;
+ALTER TABLE sysNumDocto_v2 RENAME TO sysNumDocto;
+CREATE UNIQUE INDEX UX_sysNumDocto_TipoDocto ON sysNumDocto (TipoDocto);

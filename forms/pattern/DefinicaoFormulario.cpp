@@ -66,6 +66,8 @@ QList<int> DefinicaoFormulario::ConsultasDoCampo(int campo) const {
 void DefinicaoFormulario::Resolve() {
     if (!ColunasChave.isEmpty()) CamposChave = Posicoes(*this, ColunasChave);
     if (!ColunasLigacao.isEmpty()) CamposLigacao = Posicoes(*this, ColunasLigacao);
+    CamposChavePrimaria =
+        ColunasChavePrimaria.isEmpty() ? CamposChave : Posicoes(*this, ColunasChavePrimaria);
     for (Consulta& q : Consultas) {
         if (!q.ColunaCampo.isEmpty()) q.Campo = PosicaoDaColuna(*this, q.ColunaCampo);
         if (!q.CondicaoCampo.isEmpty()) q.CampoCondicao = PosicaoDaColuna(*this, q.CondicaoCampo);
@@ -105,6 +107,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         return QString();
     };
     if (auto e = confere(QStringLiteral("chave"), ColunasChave, d.CamposChave); !e.isEmpty())
+        return e;
+    if (auto e = confere(QStringLiteral("chave primária"), ColunasChavePrimaria,
+                         d.CamposChavePrimaria);
+        !e.isEmpty())
         return e;
     if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao); !e.isEmpty())
         return e;

@@ -189,6 +189,14 @@ struct DefinicaoFormulario {
     EstrategiaChave estrategia = EstrategiaChave::Digitada;
     QString Contador;             // counter of the key server
     bool ChaveAlteravel = false;  // alter opens the key fields too (the key check then runs)
+    // The table's own key, when the form's key (what PegaChave answers and the messages name)
+    // holds more columns: the key check counts these, and a highest + 1 taken again at confirm
+    // replaces them. Empty: the form's key.
+    QStringList ColunasChavePrimaria;
+    QList<int> CamposChavePrimaria;  // resolved from the names
+    // Highest + 1: a key another workstation took meanwhile, taken again at confirm, is told
+    // after the save ("O conteúdo campo ID foi alterado para: 7").
+    bool AvisaChaveRetomada = false;
 
     Leiaute leiaute = Leiaute::Registro;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)

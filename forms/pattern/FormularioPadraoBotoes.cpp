@@ -456,7 +456,7 @@ bool FormularioPadrao::CampoGravado(int campo) {
 bool FormularioPadrao::ChaveExiste(bool& falhou) {
     falhou = false;
     QVariantList chave;
-    for (int f : def_.CamposChave) {
+    for (int f : def_.CamposChavePrimaria) {
         const QString valor = TiraFormato(f);
         chave << (Numerica(def_.Campos[f].familia) ? QVariant(qint64(core::ParaDbl(valor)))
                                                    : QVariant(valor));
@@ -565,7 +565,8 @@ void FormularioPadrao::ConfirmaGravacao() {
     if (!Consiste()) return;
 
     const bool incluindo = Rotina_ == Inclui || Rotina_ == Copia;
-    if (!def_.CamposChave.isEmpty() && (incluindo || ChaveAlterada())) {
+    int retomada = -1;  // the key field taken again, to be told after the save
+    if (!def_.CamposChavePrimaria.isEmpty() && (incluindo || ChaveAlterada())) {
         bool falhou = false;
         bool existe = ChaveExiste(falhou);
         // A key proposed as the highest + 1 is taken again when another workstation took it.
@@ -573,6 +574,13 @@ void FormularioPadrao::ConfirmaGravacao() {
             if (!PropoeChave()) {
                 AbandonaInclusao();
                 return;
+            }
+            // The new key is held to the field's bounds like a typed one: past the last key
+            // the table allows it is refused here, not by the database.
+            for (int f : def_.CamposChavePrimaria) {
+                if (def_.CamposLigacao.contains(f)) continue;
+                if (!VerificaCampo(f)) return;
+                if (retomada < 0) retomada = f;
             }
             existe = ChaveExiste(falhou);
         }
@@ -629,6 +637,12 @@ void FormularioPadrao::ConfirmaGravacao() {
     }
     rs.setBookmark(rs.lastModified());
     if (incluindo) UltModificado_ = rs.lastModified();
+    if (retomada >= 0 && def_.AvisaChaveRetomada) {
+        ui::setMousePointer(ui::Pointer::Default);
+        core::Msg().Mensagem(QStringLiteral("O conteúdo campo ") + def_.Campos[retomada].Rotulo +
+                                 QStringLiteral(" foi alterado para: ") + TiraFormato(retomada),
+                             64);  // information
+    }
     if (def_.Grade() && incluindo) {
         // The page ends at the new row, which is current with its values in the fields: read
         // from the page's old first row it could fall off a full page, and the fields would

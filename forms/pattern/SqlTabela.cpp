@@ -11,11 +11,12 @@ QString Iguais(const QStringList& colunas) {
     return partes.join(QStringLiteral(" And "));
 }
 
-QStringList ColunasChave(const DefinicaoFormulario& d) {
+QStringList Colunas(const DefinicaoFormulario& d, const QList<int>& campos) {
     QStringList colunas;
-    for (int f : d.CamposChave) colunas << d.Campos[f].Coluna;
+    for (int f : campos) colunas << d.Campos[f].Coluna;
     return colunas;
 }
+QStringList ColunasChave(const DefinicaoFormulario& d) { return Colunas(d, d.CamposChave); }
 
 void Condicao(const Consulta& q, std::optional<qint64> condicao, Comando& c) {
     if (q.CampoCondicao < 0 || !condicao) return;
@@ -43,7 +44,8 @@ QString SqlTabela::Principal(const QString& ligacao, const QString& filtro,
 
 Comando SqlTabela::ContaChave(const QVariantList& chave) const {
     return {QStringLiteral("Select Count(*) As Num From ") + def_.Tabela +
-                QStringLiteral(" Where ") + Iguais(ColunasChave(def_)) + QLatin1Char(' '),
+                QStringLiteral(" Where ") + Iguais(Colunas(def_, def_.CamposChavePrimaria)) +
+                QLatin1Char(' '),
             chave};
 }
 

@@ -24,7 +24,7 @@ public:
     // The select list, the table, the link to the caller and the filter (each "" for none), and
     // the order (" Order By ...", or "").
     QString Principal(const QString& ligacao, const QString& filtro, const QString& ordem) const;
-    // How many rows hold the key, its values in key order.
+    // How many rows hold the table's own key (CamposChavePrimaria), its values in key order.
     Comando ContaChave(const QVariantList& chave) const;
     // The highest value of the key field plus one, within the caller's rows.
     QString MaiorMaisUm(int campo, const QString& ligacao) const;

@@ -69,7 +69,12 @@ protected:
         for (int k : d.ConsultasDoCampo(i))
             if (!d.Consultas[k].ListaFixa.isEmpty())
                 return d.Consultas[k].ListaFixa.section(QLatin1Char(';'), 0, 0).section('=', 0, 0);
-        if (d.CamposChave.contains(i)) return Numerica(c.familia) ? QVariant(32001) : chave;
+        if (d.CamposChave.contains(i)) {
+            if (!Numerica(c.familia)) return chave;
+            // Within the key's bounds; a new row's key is not the inserted row's.
+            const qint64 alto = c.Faixa ? qint64(c.Faixa->second) : 32001;
+            return chave == QLatin1String("ZZTESTE") ? alto : alto - 1;
+        }
         if (Numerica(c.familia)) return 1;
         if (c.familia == Familia::Data) return QStringLiteral("2030-01-01");
         return c.Tamanho > 0 ? QString(QLatin1Char('A')).repeated(qMin(c.Tamanho, 1)) : "A";
