@@ -817,7 +817,7 @@ bool FormularioPadrao::PropoeChave() {
     // A child's rows belong to the caller's row: its key fields take the caller's keys.
     TomaChavesDoChamador();
     int chave = -1;
-    for (int f : def_.CamposChave)
+    for (int f : def_.CamposChavePrimaria)
         if (!def_.CamposLigacao.contains(f)) {
             chave = f;
             break;
@@ -867,7 +867,9 @@ QString FormularioPadrao::CondicaoLigacao() {
 
 void FormularioPadrao::LimpaCampos() {
     for (int i = 0; i < def_.Campos.size(); ++i) {
-        if (def_.CamposChave.contains(i) || def_.CamposLigacao.contains(i)) continue;
+        // The key the proposal fills; a column of the form's key beyond the table's starts
+        // empty like any field.
+        if (def_.CamposChavePrimaria.contains(i) || def_.CamposLigacao.contains(i)) continue;
         const Campo& c = def_.Campos[i];
         DefineTexto(i, c.PadraoHoje          ? core::DataFmt2(core::DataAtual())
                        : !c.Padrao.isEmpty() ? c.Padrao

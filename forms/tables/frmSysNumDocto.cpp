@@ -38,7 +38,7 @@ DefinicaoFormulario DefinicaoSysNumDocto() {
     d.LinhasFixas = 2;
     d.OrdemPadrao = QStringLiteral("TipoDocto");
     d.GuardaGeometria = true;
-    d.PainelCampos = {0, 0, 14550, 0};
+    d.PainelCampos = {0, 0, 14805, 0};
     d.IndicacaoOpcional = QStringLiteral("A Informação abaixo é Opcional.");
     d.Botoes << BotaoImprimir;
     d.SubRotinas[BotaoImprimir] = 5;
@@ -47,7 +47,7 @@ DefinicaoFormulario DefinicaoSysNumDocto() {
         "Esp. de Operação;TipoOperacao|Situação;Situacao|");
 
     // The ID is proposed, never typed: it opens only to filter.
-    Campo id = Faixa(DuasLinhas(Coluna(CampoInteiro("IDTipoDocto", "ID", 3), 390, Obrigatoria)),
+    Campo id = Faixa(DuasLinhas(Coluna(CampoInteiro("IDTipoDocto", "ID", 3), 450, Obrigatoria)),
                      1, 255);
     id.SomenteFiltro = true;
     d.Campos << id;
@@ -55,17 +55,20 @@ DefinicaoFormulario DefinicaoSysNumDocto() {
         Coluna(CampoTexto("TipoDocto", "Descrição", Familia::CaracMai, 50), 3375, Obrigatoria)));
     codigo.Unico = true;  // the runs and the banks address a series by its code
     d.Campos << codigo;
-    // Eleven digits: the slip series hold bank numbers that long.
+    // Eleven digits, shown whole: the slip series hold bank numbers that long.
     Campo controle = Faixa(
-        DuasLinhas(Coluna(CampoInteiro("NumDocto", "Controle", 11), 1155, Obrigatoria)), 1,
+        DuasLinhas(Coluna(CampoInteiro("NumDocto", "Controle", 11), 1350, Obrigatoria)), 1,
         9999999);
     controle.Intervalo = true;
     d.Campos << controle;
     d.Campos << DuasLinhas(
         Coluna(CampoTexto("Legenda", "Legenda", Familia::CaracMai, 10), 1485, Opcional));
-    d.Campos << SoSePreenchido(Faixa(
+    // The bank's name stands in its cell, left-aligned.
+    Campo banco = SoSePreenchido(Faixa(
         NaLista(DuasLinhas(Coluna(CampoInteiro("IdBanco", "Banco", 5), 3775, Opcional))), 0,
         32767));
+    banco.AlinhamentoColuna = platform::ui::Grid::LeftCenter;
+    d.Campos << banco;
     d.Campos << SoSePreenchido(NaLista(DuasLinhas(
         Coluna(CampoTexto("TipoOperacao", "Esp. de Operação", Familia::CaracMai), 3340, Opcional))));
     d.Campos << Obrigatorio(NaLista(

@@ -78,6 +78,7 @@ TEST_F(NumeracaoTest, IncludeProposesTheNextIdAndTakesItAgainWhenTaken) {
         Clica(BotaoIncluir);
         EXPECT_EQ(txt(0).text(), c.proposto);
         EXPECT_FALSE(txt(0).isEnabled());
+        EXPECT_EQ(txt(1).text(), "");  // not the code of the row shown before
         EXPECT_TRUE(TemFoco(&txt(1)));
         type(txt(1), "nova");
         retype(txt(2), "100");
