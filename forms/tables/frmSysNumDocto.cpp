@@ -100,7 +100,8 @@ bool frmSysNumDocto::VerificaCampo(int campo) {
 }
 
 bool frmSysNumDocto::Consiste() {
-    if (Rotina() != Altera || !txtCampos(CampoNumDocto)->dataChanged()) return true;
+    if (Rotina() != Altera || !rsPrincipal || !txtCampos(CampoNumDocto)->dataChanged())
+        return true;
     if (!core::AbreSS(rsTemporario,
                       QStringLiteral("Select NumDocto From sysNumDocto Where IDTipoDocto = ?"),
                       {qint64(core::ParaDbl(rsPrincipal->value(QStringLiteral("IDTipoDocto"))))}))
