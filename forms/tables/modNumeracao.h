@@ -4,7 +4,8 @@
 // numbers of their documents from a numbering series (table sysNumDocto) and advance it.
 //
 // A run reads the series' counter to propose its first number, before its transaction. Once
-// it issues, it takes the series inside the transaction that writes its documents: the row is
+// it issues, it takes the series inside the transaction that writes its documents (its
+// processing run, platform/db/ProcessingRun.h, whose message tells a refusal): the row is
 // locked until that transaction ends, and a counter that moved since the proposal (another run
 // issued meanwhile) stops the run before it issues anything. The counter is written back in the
 // same transaction, so a run that fails half-way leaves neither documents nor counter behind.

@@ -4,6 +4,8 @@
 
 #include "database/Bootstrap.h"
 #include "forms/tables/modNumeracao.h"
+#include "platform/db/ProcessingRun.h"
+#include "platform/db/TransactionScope.h"
 #include "support/DatabaseFixture.h"
 
 using namespace forms;
@@ -23,20 +25,29 @@ protected:
         exec("CREATE TABLE DocEmitido (Serie VARCHAR(50) COLLATE ci, Numero BIGINT)");
     }
 
-    // An issuing run as the printing runs make it, in one transaction: the series taken with the
+    // An issuing run as the printing runs make it, a processing run: the series taken with the
     // counter read when the first number was proposed, one document per number from Primeiro,
-    // then the counter written back. A document numbered Falha cannot be written.
+    // then the counter written back. A document numbered Falha cannot be written. What the run
+    // told the operator goes to Mensagem.
     static bool Emite(db::Connection& c, const QString& codigo, qint64 lido, qint64 primeiro,
-                      int quantos, qint64 falha = -1) {
-        if (!c.beginTrans()) return false;
-        EmissaoSerie serie(c);
-        bool ok = serie.Toma(codigo, lido);
-        for (qint64 n = primeiro; ok && n < primeiro + quantos; ++n)
-            ok = n != falha && c.execute("INSERT INTO DocEmitido (Serie, Numero) VALUES (?, ?)",
-                                         {codigo, n});
-        ok = ok && serie.Grava(primeiro + quantos) && c.commitTrans();
-        if (!ok && c.transactionDepth() > 0) c.rollbackTrans();
-        return ok;
+                      int quantos, qint64 falha = -1, QString* mensagem = nullptr) {
+        db::ProcessingRun execucao(c);
+        const auto resultado = execucao.run([&](db::ProcessingRun& run) {
+            EmissaoSerie serie(run.connection());
+            if (!serie.Toma(codigo, lido)) return false;
+            for (qint64 n = primeiro; n < primeiro + quantos; ++n) {
+                if (n == falha) {
+                    run.fail(QStringLiteral("Falha ao gravar o documento %1.").arg(n));
+                    return false;
+                }
+                if (!run.connection().execute(
+                        "INSERT INTO DocEmitido (Serie, Numero) VALUES (?, ?)", {codigo, n}))
+                    return false;
+            }
+            return serie.Grava(primeiro + quantos);
+        });
+        if (mensagem) *mensagem = resultado.message;
+        return resultado.ok();
     }
 
     qint64 Contador(const char* codigo) {
@@ -78,18 +89,21 @@ TEST_F(RegraNumeracaoTest, TwoRunsOnOneSeriesNeverIssueANumberTwice) {
     db::Connection outra = otherConnection();
     const qint64 lidoAqui = Contador("CHQ");
     const qint64 lidoLa = ProximoDocto(outra, "CHQ").value();
-    ASSERT_TRUE(con.beginTrans());
+    db::TransactionScope transacao(con);
+    ASSERT_TRUE(transacao.active());
     EmissaoSerie serie(con);
     ASSERT_TRUE(serie.Toma("CHQ", lidoAqui));
     bool okLa = true;
-    std::thread la([&] { okLa = Emite(outra, "CHQ", lidoLa, lidoLa, 2); });
+    QString mensagemLa;
+    std::thread la([&] { okLa = Emite(outra, "CHQ", lidoLa, lidoLa, 2, -1, &mensagemLa); });
     for (qint64 n = lidoAqui; n < lidoAqui + 2; ++n)
         ASSERT_TRUE(con.execute("INSERT INTO DocEmitido (Serie, Numero) VALUES ('CHQ', ?)", {n}));
     ASSERT_TRUE(serie.Grava(lidoAqui + 2));
-    ASSERT_TRUE(con.commitTrans());
+    ASSERT_TRUE(transacao.commit());
     la.join();
     EXPECT_FALSE(okLa);
-    EXPECT_EQ(UltimoErro(outra),
+    EXPECT_EQ(mensagemLa,
+              "O processamento não foi concluído. Nenhuma alteração foi gravada.\n\n"
               "A numeração CHQ foi usada por outra emissão desde que o primeiro número foi "
               "proposto (era 100, agora é 102). Nenhum documento foi emitido: proponha os "
               "números de novo.");
@@ -109,8 +123,9 @@ TEST_F(RegraNumeracaoTest, ARunThatFailsLeavesNothing) {
     EXPECT_EQ(UltimoErro(con), "A numeração de documentos só avança dentro da transação dos "
                                "documentos que numera.");
     EXPECT_FALSE(GravaNumeroCobranca(con, 1, "12345678901"));
-    EXPECT_FALSE(Emite(con, "NADA", 0, 1, 1));
-    EXPECT_EQ(UltimoErro(con), "Tipo de documento não cadastrado.");
+    QString mensagem;
+    EXPECT_FALSE(Emite(con, "NADA", 0, 1, 1, -1, &mensagem));
+    EXPECT_TRUE(mensagem.endsWith("Tipo de documento não cadastrado.")) << mensagem.toStdString();
     EXPECT_EQ(con.transactionDepth(), 0);
 }
 
@@ -139,10 +154,12 @@ TEST_F(RegraNumeracaoTest, SeriesOfAKindAndSlipSeries) {
     EXPECT_EQ(cobrancas[0].Serie.TipoDocto, "BOLETO");
 
     // Two slips: the series holds the second one's bank number, its first eleven characters.
-    ASSERT_TRUE(con.beginTrans());
-    EXPECT_TRUE(GravaNumeroCobranca(con, 1, "00000000417"));
-    EXPECT_TRUE(GravaNumeroCobranca(con, 1, "123456789015"));
-    ASSERT_TRUE(con.commitTrans());
+    {
+        db::TransactionScope transacao(con);
+        EXPECT_TRUE(GravaNumeroCobranca(con, 1, "00000000417"));
+        EXPECT_TRUE(GravaNumeroCobranca(con, 1, "123456789015"));
+        ASSERT_TRUE(transacao.commit());
+    }
     EXPECT_EQ(Contador("BOLETO"), 12345678901);
 }
 
