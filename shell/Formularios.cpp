@@ -4,6 +4,9 @@
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmMenu.h"
+#include "forms/system/frmRotina.h"
+#include "forms/system/frmSistema.h"
+#include "forms/system/frmSubRotina.h"
 #include "forms/system/frmUsuario.h"
 #include "forms/tables/frmSysNumDocto.h"
 #include "shell/frmDefineSenha.h"
@@ -68,6 +71,9 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());
+    RegistraFormulario(QStringLiteral("frmSistema"), FormularioPadrao<forms::frmSistema>());
+    RegistraFormulario(QStringLiteral("frmRotina"), FormularioPadrao<forms::frmRotina>());
+    RegistraFormulario(QStringLiteral("frmSubRotina"), FormularioPadrao<forms::frmSubRotina>());
 }
 
 }  // namespace shell

@@ -75,6 +75,8 @@ void BarraFerramentas::Monta(QWidget& ferramentas, QWidget& inferior, QList<int>
                              const EstiloBarra& estilo) {
     for (int b : {int(BotaoConfirmar), int(BotaoCancelar), int(BotaoSair)})
         if (!botoes.contains(b)) botoes << b;
+    estilo_ = estilo;
+    ordem_ = botoes;
     double esquerda = 0;
     for (int b : botoes) {
         const RegraBotao& r = Regras[b];
@@ -135,7 +137,22 @@ qint32 BarraFerramentas::NivelMinimo(int botao) {
 }
 
 void BarraFerramentas::Aplica(const SituacaoBarra& s) {
-    for (auto [b, botao] : botoes_.items()) botao->setEnabled(Habilita(b, s));
+    for (auto [b, botao] : botoes_.items()) {
+        const bool habilita = Habilita(b, s);
+        botao->setEnabled(habilita);
+        if (estilo_.Oculta) botao->setVisible(habilita);
+    }
+    if (estilo_.Oculta) Alinha();
+}
+
+void BarraFerramentas::Alinha() {
+    double esquerda = 0;
+    for (int b : ordem_) {
+        auto* botao = botoes_.at(b);
+        if (!botao || BarraInferior(b) || botao->isHidden()) continue;
+        ui::setLeft(*botao, esquerda);
+        esquerda += ui::width(*botao) + estilo_.Espaco;
+    }
 }
 
 void BarraFerramentas::DefineDespachante(std::function<void(int)> despachante) {

@@ -65,6 +65,9 @@ struct EstiloBarra {
     double Espaco = 10;
     double TopoInferior = 0;  // Confirm, Cancel and Exit on the bottom bar
     bool DicasGrade = false;  // the grid forms' tooltips name the page keys
+    // The older edition: a button a state does not offer is hidden (and disabled) instead of
+    // only disabled, and the shown ones of the toolbar close up from the left.
+    bool Oculta = false;
 };
 
 class BarraFerramentas {
@@ -110,8 +113,12 @@ public:
     Tecla TeclaJanela(int& KeyAscii, bool atalhos);
 
 private:
+    void Alinha();  // the shown toolbar buttons side by side from the left
+
     platform::ui::ControlArray<platform::ui::CommandButton> botoes_;
     std::function<void(int)> despachante_;
+    EstiloBarra estilo_;
+    QList<int> ordem_;  // the buttons in the order they were placed
 };
 
 }  // namespace forms

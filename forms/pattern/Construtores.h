@@ -32,6 +32,14 @@ inline Campo CampoInteiro(const char* coluna, const char* rotulo, int digitos) {
     return c;
 }
 
+// The same number shown with the regional thousands separator ("##,##0") and edited without.
+inline Campo ComMilhar(Campo c) {
+    c.MascaraExibicao = QString(qMax(0, c.TamanhoNumero - 4), QLatin1Char('#')) +
+                        QStringLiteral(",##0");
+    c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
+    return c;
+}
+
 // The checks a field adds: it must be filled; its number must lie between the bounds (which
 // refuses an empty number too, read as 0, unless the field checks only what was given).
 inline Campo Obrigatorio(Campo c) {

@@ -127,6 +127,9 @@ struct Consulta {
     int CampoCondicao = -1;  // resolved from CondicaoCampo
     QString ColunaCondicao;
     int LimiteTexto = 0;  // characters the operator may type
+    // The whole table read into the list when the form loads (and by RefrescaCombo), ordered by
+    // its description: a code or a typed prefix is then found in the list, with no query.
+    bool ListaInteira = false;
     int Moldura = -1;
     Posicao PosLista;
     // Grid layout: a column of its own, after its field's, with the description of the row's
@@ -134,6 +137,9 @@ struct Consulta {
     // description in its own column). The field's header when Cabecalho is empty.
     double LarguraColuna = 0;
     QStringList Cabecalho;
+
+    // Its rows are held in the list itself: searched there, never queried per code or prefix.
+    bool EmMemoria() const { return !ListaFixa.isEmpty() || ListaInteira; }
 };
 
 // A button of the bottom bar that opens a child form for the current row (cmdBotoesFixos).
@@ -199,6 +205,10 @@ struct DefinicaoFormulario {
     bool AvisaChaveRetomada = false;
 
     Leiaute leiaute = Leiaute::Registro;
+    // The older edition of the pattern: the toolbar hides the buttons a state does not offer
+    // instead of disabling them, the keyboard knows only Esc, Page Up/Down (with Ctrl: first and
+    // last) and Ctrl+Enter, each pressing a shown button, and no notification is raised.
+    bool EdicaoAntiga = false;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
     QString OrdemPadrao;  // column the rows are ordered by each time the form is shown
 

@@ -101,8 +101,9 @@ void FormularioPadrao::Monta() {
 }
 
 void FormularioPadrao::MontaBotoes() {
-    barra_.Monta(*picFerramenta_, *picPaineis_.at(2), def_.Botoes,
-                 leiaute_->Barra(AlturaBotoesFixos()));
+    EstiloBarra estilo = leiaute_->Barra(AlturaBotoesFixos());
+    estilo.Oculta = def_.EdicaoAntiga;
+    barra_.Monta(*picFerramenta_, *picPaineis_.at(2), def_.Botoes, estilo);
     barra_.DefineDespachante([this](int i) { cmdBotoes_Click(i); });
     MontaBotoesFixos();
 }
@@ -314,6 +315,14 @@ void FormularioPadrao::Form_Load() {
             core::LoadTabStr(*cmbTabelas_.at(k), colTabelas_[size_t(k)], q.ListaFixa);
     }
     core::AjustaFormulario(Layout(), qint32(def_.Altura), qint32(def_.Largura));
+    // The lists read whole; one that cannot be read leaves the form unloaded and hidden.
+    for (int k = 0; k < def_.Consultas.size(); ++k) {
+        if (def_.Consultas[k].ListaInteira && !CarregaListaInteira(k)) {
+            Esconder();
+            ui::setMousePointer(ui::Pointer::Default);
+            return;
+        }
+    }
     if (def_.Grade()) {
         PonteiroLinha_ = 0;
         CriaGrade();
@@ -426,7 +435,10 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
         ui::setMousePointer(ui::Pointer::Default);
         return;
     }
-    if (!carregado_) Form_Load();
+    if (!carregado_) {
+        Form_Load();
+        if (!carregado_) return;  // a list it needs could not be read: hidden, said why
+    }
     CriaIndicadores();
     if (!isVisible() || (subWindow() && !subWindow()->isVisible())) {
         showForm();
@@ -497,6 +509,12 @@ void FormularioPadrao::EscondeListagem() {
     if (meufrmListagem_ && meufrmListagem_->isVisible()) meufrmListagem_->hideForm();
 }
 
+// ---- Notifications ----
+
+void FormularioPadrao::Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) {
+    if (!def_.EdicaoAntiga) Notificacoes::Notifica(evento, argumentos, Cancela);
+}
+
 // ---- Keyboard ----
 
 void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
@@ -506,7 +524,10 @@ void FormularioPadrao::Form_KeyPress(int& KeyAscii) {
     // A shortcut runs only what its button offers now: an absent or disabled button (an empty
     // result set, an edit state) is not pressed by the keyboard either.
     const int tecla = KeyAscii;
-    if (barra_.TeclaJanela(KeyAscii, true) == BarraFerramentas::Tecla::Encerrou) return;
+    if (barra_.TeclaJanela(KeyAscii, !def_.EdicaoAntiga) == BarraFerramentas::Tecla::Encerrou)
+        return;
+    // The older edition has no Ctrl shortcuts.
+    if (def_.EdicaoAntiga) return;
     if (Habilitado(BotaoOrdem)) {
         if (tecla == ui::KeyAscii::ctrl('C')) Pressiona(BotaoLimpar);
         if (tecla == ui::KeyAscii::ctrl('O')) {

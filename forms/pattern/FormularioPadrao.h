@@ -173,6 +173,9 @@ public:
     void DefinePausaBusca(int ms) { pausaBusca_ = ms; }
 
 protected:
+    // The older edition raises no notification; the newer hands each on.
+    void Notifica(Evento evento, QVariantList& argumentos, bool& Cancela) override;
+
     // The form's messages: the program's message box with the exclamation icon.
     static void Aviso(const QString& texto);
     // Whether the user's level reaches the least a step needs; when not, the rights message.
@@ -297,6 +300,10 @@ private:
     std::optional<qint64> CondicaoTela(const Consulta& q);
     // The first value the query reads; "" when it reads none or fails.
     QString PrimeiroValor(const Comando& c);
+    // Reads the look-up's whole table into its list; false (the error shown) when it fails.
+    bool CarregaListaInteira(int k);
+    // The look-up depends on a field that is empty: nothing of it can be read.
+    bool CondicaoVazia(const Consulta& q);
     void SelecionaListaFixa(int k);
 
     // Look-up events.

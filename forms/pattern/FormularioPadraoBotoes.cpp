@@ -841,7 +841,11 @@ bool FormularioPadrao::PropoeChave() {
         case EstrategiaChave::ChavePai:
             break;
         case EstrategiaChave::Digitada:
-            DefineTexto(chave, QString());
+            // Every part of a typed key starts empty, not with the row on screen's.
+            for (int f : def_.CamposChave)
+                if (!def_.CamposLigacao.contains(f))
+                    DefineTexto(f, Numerica(def_.Campos[f].familia) ? QStringLiteral("0")
+                                                                     : QString());
             break;
     }
     return true;

@@ -145,11 +145,11 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     ++Recursoes_;
     const Campo& c = def_.Campos[Index];
     for (int k : def_.ConsultasDoCampo(Index))
-        if (!def_.Consultas[k].ListaFixa.isEmpty()) SelecionaListaFixa(k);
+        if (def_.Consultas[k].EmMemoria()) SelecionaListaFixa(k);
     FormataCampo(*txtCampos_.at(Index), c,
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
     for (int k : def_.ConsultasDoCampo(Index))
-        if (def_.Consultas[k].ListaFixa.isEmpty() && !ComboComFoco_[size_t(k)])
+        if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)])
             RecarregaConsulta(k);
     ChangeAtivado_ = false;
     --Recursoes_;

@@ -38,7 +38,7 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
     QString resultado;
     if (Tabela >= 0 && Tabela < def_.Consultas.size()) {
         const Consulta& q = def_.Consultas[Tabela];
-        if (!q.ListaFixa.isEmpty()) {
+        if (q.EmMemoria()) {
             const int pos = core::PesqColNr(colTabelas_[size_t(Tabela)], core::ParaStr(Chave));
             if (pos >= 0) resultado = cmbTabelas_.at(Tabela)->list(pos);
         } else if (rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof()) {
@@ -57,8 +57,19 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
 
 std::optional<qint64> FormularioPadrao::CondicaoTela(const Consulta& q) {
     if (q.CampoCondicao < 0) return std::nullopt;
-    // An empty field asks for 0, which no row has.
+    // An empty field asks nothing at all (CondicaoVazia).
     return qint64(core::ParaDbl(TiraFormato(q.CampoCondicao)));
+}
+
+bool FormularioPadrao::CondicaoVazia(const Consulta& q) {
+    return q.CampoCondicao >= 0 && TiraFormato(q.CampoCondicao).trimmed().isEmpty();
+}
+
+bool FormularioPadrao::CarregaListaInteira(int k) {
+    ui::HourglassGuard ampulheta;
+    if (!core::AbreSS(rsTabelas_[size_t(k)], SqlTabela::Lista(def_.Consultas[k]))) return false;
+    core::LoadTab(*rsTabelas_[size_t(k)], *cmbTabelas_.at(k), colTabelas_[size_t(k)]);
+    return true;
 }
 
 QString FormularioPadrao::PrimeiroValor(const Comando& c) {
@@ -81,7 +92,8 @@ void FormularioPadrao::RecarregaConsulta(int k) {
     ui::HourglassGuard ampulheta;
     const QString valor = TiraFormato(q.Campo);
     bool carregada = false;
-    if (!valor.trimmed().isEmpty()) {
+    // Without the field it depends on there is nothing to look for: no query, an empty list.
+    if (!valor.trimmed().isEmpty() && !CondicaoVazia(q)) {
         const Comando c = SqlTabela::Codigo(
             q, q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(valor),
             CondicaoTela(q));
@@ -106,7 +118,7 @@ void FormularioPadrao::cmbTabelas_Change(int Index) {
     ui::ComboBox& lista = *cmbTabelas_.at(Index);
     const int inicio = lista.selStart();
     const QString cadeia = lista.text().left(inicio);
-    if (def_.Consultas[Index].ListaFixa.isEmpty()) {
+    if (!def_.Consultas[Index].EmMemoria()) {
         // Searching waits for a pause in the typing; every change starts the pause again.
         busca_ = Busca{Index, cadeia, inicio, Rotina_, geracaoEstado_, buscaDeEntrada_};
         timerBusca_.start(pausaBusca_);
@@ -131,7 +143,8 @@ void FormularioPadrao::ExecutaBusca() {
         ui::HourglassGuard ampulheta;
         const Comando c = SqlTabela::Busca(q, cadeia, CondicaoTela(q));
         ComboChangeAtivado_ = true;
-        if (core::AbreSS2(rsTabelas_[size_t(b.Index)], c.Sql, 100, c.Parametros)) {
+        if (!CondicaoVazia(q) &&
+            core::AbreSS2(rsTabelas_[size_t(b.Index)], c.Sql, 100, c.Parametros)) {
             core::LoadTab2(*rsTabelas_[size_t(b.Index)], *lista, colTabelas_[size_t(b.Index)], 100);
         } else {
             lista->clear();
@@ -165,7 +178,7 @@ void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
     if (Antes(Evento::AntescmbTabelasGotFocus, a)) return;
     ComboComFoco_[size_t(Index)] = true;
     leiaute_->MostraControle(Layout(), *cmbTabelas_.at(Index));
-    if (def_.Consultas[Index].ListaFixa.isEmpty() &&
+    if (!def_.Consultas[Index].EmMemoria() &&
         cmbTabelas_.at(Index)->text().trimmed().isEmpty()) {
         buscaDeEntrada_ = true;
         cmbTabelas_Change(Index);

@@ -539,7 +539,7 @@ void FormularioPadrao::ZeraTopo() {
 QString FormularioPadrao::TextoConsulta(int k) {
     const Consulta& q = def_.Consultas[k];
     const QVariant valor = rsPrincipal->value(def_.Campos[q.Campo].Coluna);
-    if (!q.ListaFixa.isEmpty()) {
+    if (q.EmMemoria()) {
         const int posicao = core::PesqColNr(colTabelas_[size_t(k)], core::ParaStr(valor));
         return posicao >= 0 ? cmbTabelas_.at(k)->list(posicao) : QString();
     }

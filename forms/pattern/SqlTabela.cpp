@@ -24,10 +24,12 @@ void Condicao(const Consulta& q, std::optional<qint64> condicao, Comando& c) {
     c.Parametros << QVariant(*condicao);
 }
 
-QString CodigoEDescricao(const Consulta& q) {
+QString TodaConsulta(const Consulta& q) {
     return QStringLiteral("Select Distinct ") + q.ColunaCodigo + QStringLiteral(", ") +
-           q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela + QStringLiteral(" Where ");
+           q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela;
 }
+
+QString CodigoEDescricao(const Consulta& q) { return TodaConsulta(q) + QStringLiteral(" Where "); }
 
 }  // namespace
 
@@ -107,6 +109,10 @@ Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo,
     Condicao(q, condicao, c);
     c.Sql += QStringLiteral(" Order By ") + q.ColunaDescricao;
     return c;
+}
+
+QString SqlTabela::Lista(const Consulta& q) {
+    return TodaConsulta(q) + QStringLiteral(" Order By ") + q.ColunaDescricao;
 }
 
 }  // namespace forms

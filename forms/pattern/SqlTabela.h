@@ -42,6 +42,8 @@ public:
     static Comando Codigo(const Consulta& q, const QVariant& codigo,
                           std::optional<qint64> condicao);
     static Comando Busca(const Consulta& q, const QString& prefixo, std::optional<qint64> condicao);
+    // A look-up's whole table, code and description, in description order.
+    static QString Lista(const Consulta& q);
 
 private:
     const DefinicaoFormulario& def_;
