@@ -21,8 +21,9 @@ DefinicaoFormulario DefinicaoSistema() {
 
     Campo codigo = ComMilhar(CampoInteiro("CodSistema", "Sistema", 6));
     codigo.Intervalo = true;
-    d.Campos << Coluna(codigo, 780, Indicador::SetaVrtObrigatoria)
-             << Coluna(CampoTexto("NomeSistema", "Nome Sistema", Familia::CaracMai, 40), 5535,
+    // The code's column is wide enough for its header in this platform's font.
+    d.Campos << Coluna(codigo, 1050, Indicador::SetaVrtObrigatoria)
+             << Coluna(CampoTexto("NomeSistema", "Nome Sistema", Familia::CaracMai, 40), 5265,
                        Indicador::SetaVrtObrigatoria);
     return d;
 }
