@@ -16,16 +16,11 @@ Campo Codigo(const char* coluna, const char* rotulo, const char* titulo) {
 }  // namespace
 
 DefinicaoFormulario DefinicaoSubRotina() {
-    DefinicaoFormulario d;
-    d.NomeForm = QStringLiteral("SubRotina");
-    d.NomeObjeto = QStringLiteral("frmSubRotina");
-    d.Tabela = QStringLiteral("SubRotina");
+    DefinicaoFormulario d =
+        DefinicaoRegistro("SubRotina", "frmSubRotina", "SubRotina", 104, 7295, 3900);
     d.ColunasChave = {QStringLiteral("CodSistema"), QStringLiteral("CodRotina"),
                       QStringLiteral("CodSubRotina")};
-    d.IDRotina = 104;
     d.Ajuda = 104;
-    d.Altura = 3900;
-    d.Largura = 7295;
     d.NomeRPT = QStringLiteral("SubRotina");
     d.estrategia = EstrategiaChave::Digitada;
     d.GuardaGeometria = false;
