@@ -10,6 +10,7 @@
 
 using namespace forms;
 using namespace testsupport;
+namespace MsgAnswer = platform::ui::MsgAnswer;
 
 namespace {
 
@@ -119,6 +120,21 @@ TEST_F(SistemaFormTest, ToolbarHidesWhatAStateDoesNotOffer) {
     Clica(BotaoCancelar);
     EXPECT_EQ(Visiveis(), (QSet<int>{BotaoFiltrar, BotaoSair}));
     EXPECT_EQ(f.caption(), "Sistema (Filtro Ativado)");
+}
+
+// A user who may not read the code filters by the name alone and may not print.
+TEST_F(SistemaFormTest, RightsOfItsSubroutinesAndAttributes) {
+    Restringe(102, 3, {{1, 255}, {2, 1}}, {{1, 1}, {2, 255}});
+    auto& f = Abre<frmSistema>();
+    EXPECT_EQ(LinhaGrade(1).value(0), "");
+    Clica(BotaoFiltrar);
+    EXPECT_FALSE(txt(0).isVisible());
+    EXPECT_FALSE(f.txtCampos2(0)->isVisible());
+    EXPECT_TRUE(txt(1).hasFocus());
+    Clica(BotaoCancelar);
+    dialogs.answerMessage(MsgAnswer::Ok, "Usuário não têm direitos para acessar esta subrotina.");
+    Clica(BotaoImprimir);
+    EXPECT_EQ(f.Rotina(), Paginacao);
 }
 
 // Only Esc, the page keys and Ctrl+Enter act, each through a shown button; the Ctrl letters of

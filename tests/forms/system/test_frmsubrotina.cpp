@@ -122,7 +122,8 @@ TEST_F(SubRotinaFormTest, ChecksInOrderWithTheirFocus) {
 }
 
 // The routine looked up by code or by name belongs to the system on screen; with no system
-// nothing is asked of the database and the list stays empty. The system list is in memory.
+// nothing is asked of the database and the list stays empty. The system list is in memory,
+// read again by RefrescaCombo.
 TEST_F(SubRotinaFormTest, RoutineListFollowsTheSystem) {
     auto& f = Abre<frmSubRotina>();
     Clica(BotaoIncluir);
@@ -135,6 +136,14 @@ TEST_F(SubRotinaFormTest, RoutineListFollowsTheSystem) {
     EXPECT_EQ(cmb(1).text(), "Outra Rotina");
     DigitaNaLista(1, "Ou");
     EXPECT_EQ(f.PegaCampo(1), "102");
+
+    // A system added later is in the list once the lists are read again.
+    exec("INSERT INTO Sistema VALUES (41, 'NOVO')");
+    retype(txt(0), "41");
+    EXPECT_EQ(cmb(0).listIndex(), -1);
+    f.RefrescaCombo();
+    retype(txt(0), "41");
+    EXPECT_EQ(cmb(0).text(), "NOVO");
 
     // Without the tables a query would fail with a message: none comes.
     exec("ALTER TABLE Rotina RENAME TO RotinaVelha");
@@ -200,6 +209,23 @@ TEST_F(SubRotinaFormTest, AlterWritesTheNameOnly) {
                   .toString(),
               "IMPRIMIR LISTA");
     EXPECT_EQ(Valor("SELECT Count(*) FROM SubRotina").toInt(), 3);
+}
+
+// Each action asks for its own subroutine's level and each field for its attribute's.
+TEST_F(SubRotinaFormTest, RightsOfItsSubroutinesAndAttributes) {
+    Restringe(104, 3, {{1, 1}, {2, 255}, {3, 255}, {4, 255}, {5, 255}, {6, 255}, {7, 1}},
+              {{1, 255}, {2, 255}, {3, 1}, {4, 255}});
+    auto& f = Abre<frmSubRotina>();
+    EXPECT_FALSE(txt(2).isVisible());
+    EXPECT_TRUE(txt(3).isVisible());
+    for (int b : {BotaoIncluir, BotaoImprimir}) {
+        dialogs.answerMessage(MsgAnswer::Ok, "Usuário não têm direitos para acessar esta subrotina.");
+        Clica(b);
+        EXPECT_EQ(f.Rotina(), Paginacao);
+    }
+    Clica(BotaoAlterar);
+    EXPECT_EQ(f.Rotina(), Altera);
+    Clica(BotaoCancelar);
 }
 
 // The report lists the filtered rows with their system and routine names.
