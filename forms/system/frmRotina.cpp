@@ -12,8 +12,8 @@ DefinicaoFormulario DefinicaoRotina() {
     d.PainelCampos = {0, 0, 5565, 0};
     d.OrdemDisponivel = QStringLiteral("Rotina;NomeRotina|");
     // Browse, filter by name and sort: nothing that writes, lists or prints.
-    d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo,
-                BotaoProximaPagina, BotaoUltimo, BotaoFiltrar, BotaoLimpar, BotaoOrdem};
+    d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
+                BotaoUltimo,   BotaoFiltrar,        BotaoLimpar,   BotaoOrdem};
     d.SubRotinas = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1, -1, -1, -1};
 
     // The key of the row shown, for whoever asks; the operator sees the name alone.

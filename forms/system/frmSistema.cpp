@@ -14,9 +14,8 @@ DefinicaoFormulario DefinicaoSistema() {
     d.NomeRPT = QStringLiteral("Sistema");
     d.OrdemDisponivel = QStringLiteral("Sistema;CodSistema|Nome Sistema;NomeSistema|");
     // Browse, filter, sort and print: nothing that writes.
-    d.Botoes = {BotaoPrimeiro,      BotaoPaginaAnterior, BotaoAnterior, BotaoProximo,
-                BotaoProximaPagina, BotaoUltimo,         BotaoFiltrar,  BotaoImprimir,
-                BotaoLimpar,        BotaoOrdem};
+    d.Botoes = {BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo, BotaoProximaPagina,
+                BotaoUltimo,   BotaoFiltrar,        BotaoImprimir, BotaoLimpar,  BotaoOrdem};
     d.SubRotinas = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, 2, -1, -1, -1, -1, -1};
 
     Campo codigo = ComMilhar(CampoInteiro("CodSistema", "Sistema", 6));

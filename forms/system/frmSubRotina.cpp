@@ -25,9 +25,9 @@ DefinicaoFormulario DefinicaoSubRotina() {
     d.estrategia = EstrategiaChave::Digitada;
     d.GuardaGeometria = false;
     d.PainelCampos = {0, 0, 6840, 2350};
-    d.Botoes = {BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo,
-                BotaoIncluir,  BotaoCopiar,   BotaoAlterar, BotaoExcluir,
-                BotaoFiltrar,  BotaoListar,   BotaoImprimir, BotaoLimpar, BotaoOrdem};
+    d.Botoes = {BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo,  BotaoIncluir,
+                BotaoCopiar,   BotaoAlterar,  BotaoExcluir, BotaoFiltrar, BotaoListar,
+                BotaoImprimir, BotaoLimpar,   BotaoOrdem};
     d.SubRotinas = {-1, -1, -1, -1, -1, -1, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1};
 
     // Placed for this platform's font: the frames' titles take a line of their own and the
@@ -42,8 +42,9 @@ DefinicaoFormulario DefinicaoSubRotina() {
     Campo subRotina =
         Em(Codigo("CodSubRotina", "Sub Rotina", "Sub Rotina:"), {1900, 1600, 630}, {120, 0, 0}, -1);
     subRotina.Intervalo = true;
-    Campo nome = Em(Obrigatorio(CampoTexto("NomeSubRotina", "Nome Sub Rotina", Familia::CaracMai, 40)),
-                    {1900, 1950, 4050}, {120, 0, 0}, -1);
+    Campo nome =
+        Em(Obrigatorio(CampoTexto("NomeSubRotina", "Nome Sub Rotina", Familia::CaracMai, 40)),
+           {1900, 1950, 4050}, {120, 0, 0}, -1);
     d.Campos << sistema << rotina << subRotina << nome;
 
     // Every system, read once; the routines of the system on screen, by code or by name.
@@ -51,8 +52,9 @@ DefinicaoFormulario DefinicaoSubRotina() {
         Em(ConsultaTabela("CodSistema", "Sistema", "CodSistema", "NomeSistema", true, 40),
            {2470, 285, 4150}, 0);
     sistemas.ListaInteira = true;
-    Consulta rotinas = Em(ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40),
-                          {2470, 285, 4150}, 1);
+    Consulta rotinas =
+        Em(ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40),
+           {2470, 285, 4150}, 1);
     rotinas.CondicaoCampo = QStringLiteral("CodSistema");
     rotinas.ColunaCondicao = QStringLiteral("CodSistema");
     d.Consultas << sistemas << rotinas;

@@ -10,9 +10,10 @@
 
 namespace testsupport {
 
-inline std::shared_ptr<platform::report::ReportDocument> Relatorio(
-    platform::db::Connection& con, const QString& modelo, const QString& selecao,
-    QString& erro) {
+inline std::shared_ptr<platform::report::ReportDocument> Relatorio(platform::db::Connection& con,
+                                                                   const QString& modelo,
+                                                                   const QString& selecao,
+                                                                   QString& erro) {
     platform::report::ReportRequest pedido;
     pedido.templateName = modelo;
     pedido.reportFolder = QStringLiteral(QUENDRA_SOURCE_DIR "/Rpt");

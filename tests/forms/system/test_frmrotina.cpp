@@ -16,8 +16,9 @@ protected:
     void SetUp() override {
         SistemaTest::SetUp();
         exec("INSERT INTO Sistema VALUES (40, 'ZETA')");
-        exec("INSERT INTO Rotina VALUES (40, 1, 'ZZ Alfa'), (40, 2, 'ZZ Beta'), "
-             "(40, 3, 'ZZ D''Água'), (40, 4, NULL)");
+        exec(
+            "INSERT INTO Rotina VALUES (40, 1, 'ZZ Alfa'), (40, 2, 'ZZ Beta'), "
+            "(40, 3, 'ZZ D''Água'), (40, 4, NULL)");
     }
 };
 

@@ -19,8 +19,9 @@ protected:
     void SetUp() override {
         SistemaTest::SetUp();
         // System 30 comes with the database.
-        exec("INSERT INTO Sistema VALUES (5, 'ABACO'), (7, 'ABC'), (12, 'D''OURO'), "
-             "(40, 'ZETA'), (50, NULL)");
+        exec(
+            "INSERT INTO Sistema VALUES (5, 'ABACO'), (7, 'ABC'), (12, 'D''OURO'), "
+            "(40, 'ZETA'), (50, NULL)");
     }
 
     // The shown buttons, as the operator sees them.
@@ -106,8 +107,9 @@ TEST_F(SistemaFormTest, PrintsTheFilteredRows) {
 // clear and order; with no row selected only the filter and exit stay.
 TEST_F(SistemaFormTest, ToolbarHidesWhatAStateDoesNotOffer) {
     auto& f = Abre<frmSistema>();
-    const QSet<int> navega{BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior, BotaoProximo,
-                           BotaoProximaPagina, BotaoUltimo, BotaoFiltrar, BotaoImprimir, BotaoSair};
+    const QSet<int> navega{BotaoPrimeiro, BotaoPaginaAnterior, BotaoAnterior,
+                           BotaoProximo,  BotaoProximaPagina,  BotaoUltimo,
+                           BotaoFiltrar,  BotaoImprimir,       BotaoSair};
     EXPECT_EQ(Visiveis(), navega);
     Clica(BotaoFiltrar);
     EXPECT_EQ(Visiveis(), (QSet<int>{BotaoConfirmar, BotaoCancelar, BotaoLimpar, BotaoOrdem}));
@@ -143,7 +145,8 @@ TEST_F(SistemaFormTest, KeyboardOfTheOlderEdition) {
     auto& f = Abre<frmSistema>();
     Linhas(3);
     const QString primeiro = f.PegaChave(0).value();
-    for (Qt::Key k : {Qt::Key_I, Qt::Key_F, Qt::Key_P, Qt::Key_X, Qt::Key_S, Qt::Key_Q, Qt::Key_L}) {
+    for (Qt::Key k :
+         {Qt::Key_I, Qt::Key_F, Qt::Key_P, Qt::Key_X, Qt::Key_S, Qt::Key_Q, Qt::Key_L}) {
         Tecla(k, Qt::ControlModifier);
         EXPECT_EQ(f.Rotina(), Paginacao);
         EXPECT_TRUE(f.isVisible());
@@ -160,8 +163,7 @@ TEST_F(SistemaFormTest, KeyboardOfTheOlderEdition) {
     Tecla(Qt::Key_PageUp);
     EXPECT_EQ(Coluna().value(0).remove('.'), primeiro);
     Tecla(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(f.PegaChave(0).value(),
-              Valor("SELECT Max(CodSistema) FROM Sistema").toString());
+    EXPECT_EQ(f.PegaChave(0).value(), Valor("SELECT Max(CodSistema) FROM Sistema").toString());
     Tecla(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(f.PegaChave(0).value(), primeiro);
 

@@ -22,8 +22,9 @@ protected:
         // Routine 102 of system 30 comes with the database, named "Sistema".
         exec("INSERT INTO Sistema VALUES (40, 'ZETA')");
         exec("INSERT INTO Rotina VALUES (40, 102, 'Outra Rotina')");
-        exec("INSERT INTO SubRotina VALUES (30, 102, 1, 'FILTRAR'), (30, 102, 2, 'IMPRIMIR'), "
-             "(40, 102, 1, 'OUTRA')");
+        exec(
+            "INSERT INTO SubRotina VALUES (30, 102, 1, 'FILTRAR'), (30, 102, 2, 'IMPRIMIR'), "
+            "(40, 102, 1, 'OUTRA')");
     }
 
     platform::ui::ComboBox& cmb(int k) { return *form->cmbTabelas(k); }
@@ -107,9 +108,10 @@ TEST_F(SubRotinaFormTest, ChecksInOrderWithTheirFocus) {
         Clica(BotaoConfirmar);
         EXPECT_EQ(f.Rotina(), Inclui);
         const QString texto = QString::fromUtf8(c.mensagem);
-        foco = texto.contains("Sistema/") ? 0 : texto.contains("Rotina/") ? 1
-               : texto.contains("Nome")   ? 3
-                                          : 2;
+        foco = texto.contains("Sistema/")  ? 0
+               : texto.contains("Rotina/") ? 1
+               : texto.contains("Nome")    ? 3
+                                           : 2;
         EXPECT_TRUE(txt(foco).hasFocus());
     }
     retype(txt(3), "ultima");
@@ -219,7 +221,8 @@ TEST_F(SubRotinaFormTest, RightsOfItsSubroutinesAndAttributes) {
     EXPECT_FALSE(txt(2).isVisible());
     EXPECT_TRUE(txt(3).isVisible());
     for (int b : {BotaoIncluir, BotaoImprimir}) {
-        dialogs.answerMessage(MsgAnswer::Ok, "Usuário não têm direitos para acessar esta subrotina.");
+        dialogs.answerMessage(MsgAnswer::Ok,
+                              "Usuário não têm direitos para acessar esta subrotina.");
         Clica(b);
         EXPECT_EQ(f.Rotina(), Paginacao);
     }
