@@ -346,7 +346,15 @@ void Despachante::AbreFormularioMenu(double IdMenu) {
 bool Despachante::AbreFormulario(const QString& Objeto) {
     const EntradaDespacho* entrada = ProcuraDespacho(Objeto);
     if (!entrada || entrada->formulario.isEmpty()) return false;
-    const QString chave = entrada->formulario.toUpper();
+    return Abre(entrada->formulario, entrada->argumentos);
+}
+
+bool Despachante::AbreRegistrado(const QString& nomeFormulario) {
+    return Abre(nomeFormulario, {});
+}
+
+bool Despachante::Abre(const QString& nomeFormulario, const QVariantList& argumentos) {
+    const QString chave = nomeFormulario.toUpper();
     const auto fabrica = Registro().find(chave);
     if (fabrica == Registro().end()) return false;  // that form is not part of this build yet
 
@@ -354,13 +362,13 @@ bool Despachante::AbreFormulario(const QString& Objeto) {
         QPointer<QWidget>& instancia = instancias_[chave];
         if (!instancia) instancia = fabrica->second.Cria(dono_);
         if (!instancia) return false;
-        if (fabrica->second.Exibir) fabrica->second.Exibir(*instancia, entrada->argumentos);
+        if (fabrica->second.Exibir) fabrica->second.Exibir(*instancia, argumentos);
         return true;
     } catch (const std::exception& e) {
-        MostraErroRotina(entrada->formulario, QStringLiteral("AbreFormularioMenu"),
+        MostraErroRotina(nomeFormulario, QStringLiteral("AbreFormularioMenu"),
                          QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        MostraErroRotina(entrada->formulario, QStringLiteral("AbreFormularioMenu"), QString());
+        MostraErroRotina(nomeFormulario, QStringLiteral("AbreFormularioMenu"), QString());
     }
     return false;
 }

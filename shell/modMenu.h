@@ -86,10 +86,15 @@ public:
     void AbreFormularioMenu(double IdMenu);
     // Opens by name; true when a form's Exibir was called.
     bool AbreFormulario(const QString& Objeto);
+    // Opens a registered form by its own name ("frmSistema") with no arguments: the forms that
+    // no menu entry opens are reached from code this way.
+    bool AbreRegistrado(const QString& nomeFormulario);
     // The instance of a form (by its own name), nullptr when not made or gone.
     QWidget* Instancia(const QString& nomeFormulario) const;
 
 private:
+    bool Abre(const QString& nomeFormulario, const QVariantList& argumentos);
+
     QWidget& dono_;
     QHash<QString, QPointer<QWidget>> instancias_;  // by the form's name in capitals
 };

@@ -21,15 +21,9 @@ public:
         return e;
     }
     double TopoBotoesFixos() const override { return 0; }
-    void Ajusta(const core::FormularioLayout& f, ui::PictureBox& ferramentas, double alturaFixos,
+    void Ajusta(const core::FormularioLayout& f, ui::PictureBox& ferramentas, double,
                 qint32& Rolagem) override {
-        ui::Form& form = *f.Formulario;
-        ui::move(ferramentas, 0, 0, ui::toTwipsX(form.width()), 345);
-        // The bottom bar keeps to the bottom of the form here too: the viewport ends where it
-        // begins.
-        const double barra = 525 + alturaFixos;
-        ui::move(*f.picPaineis->at(2), 0, qMax(0.0, ui::scaleHeight(form) - barra),
-                 ui::scaleWidth(form), barra);
+        ui::move(ferramentas, 0, 0, ui::toTwipsX(f.Formulario->width()), 345);
         core::AjustaBotoes(f, Rolagem);
     }
     void MostraControle(const core::FormularioLayout& f, QWidget& controle) override {

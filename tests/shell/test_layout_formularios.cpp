@@ -104,14 +104,20 @@ protected:
         CoreTest::TearDown();
     }
 
-    // Opens a registered form through the dispatcher, as its menu entry does.
+    // Opens a registered form through the dispatcher, as its menu entry does; one that no menu
+    // entry opens, by its own name.
     ui::Form* abre(const QString& nomeFormulario) {
+        bool aberto = false;
+        bool listado = false;
         for (const shell::EntradaDespacho& e : shell::ListaDespacho()) {
             if (e.formulario.compare(nomeFormulario, Qt::CaseInsensitive) != 0) continue;
-            if (!janela->Formularios().AbreFormulario(e.nome)) return nullptr;
-            return qobject_cast<ui::Form*>(janela->Formularios().Instancia(nomeFormulario));
+            listado = true;
+            aberto = janela->Formularios().AbreFormulario(e.nome);
+            break;
         }
-        return nullptr;
+        if (!listado) aberto = janela->Formularios().AbreRegistrado(nomeFormulario);
+        return aberto ? qobject_cast<ui::Form*>(janela->Formularios().Instancia(nomeFormulario))
+                      : nullptr;
     }
 
     void verifica(ui::Form& form, const char* momento) {
@@ -132,7 +138,7 @@ TEST_P(LayoutFormulariosTest, EveryRegisteredFormFitsItsCaptionsAndOverlapsNothi
     for (const QString& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         ui::Form* form = abre(nome);
-        ASSERT_NE(form, nullptr) << "not reachable from the menu: " << nome.toStdString();
+        ASSERT_NE(form, nullptr) << "cannot be opened: " << nome.toStdString();
         QMdiSubWindow* sub = form->subWindow();
         ASSERT_NE(sub, nullptr);
         shell::ChamaMembro(form, shell::MembroMDI::MostraIndicadores);
