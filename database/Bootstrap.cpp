@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "platform/db/Backend.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
 #include "platform/db/TransactionScope.h"
@@ -176,7 +177,60 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
     return true;
 }
 
+namespace {
+
+// On a server, the program's names read back as the scripts write them.
+void learnNames() {
+    static const bool learnt = [] {
+        for (const Script& script : builtInScripts())
+            platform::db::learnIdentifierSpelling(script.text);
+        return true;
+    }();
+    Q_UNUSED(learnt);
+}
+
+bool hasSchema(platform::db::Connection& con, bool* present) {
+    auto rs = con.openResultset(QStringLiteral("SELECT OBJECT_ID('EsquemaVersao')"));
+    if (!rs) return false;
+    *present = !rs->isEof() && !rs->value(0).isNull();
+    return true;
+}
+
+// A server database is brought up to this build only once an administrator has prepared it:
+// a workstation never creates anything on a server by itself.
+bool openServer(platform::db::Connection& con, const QString& connectString, bool prepare,
+                QString* error) {
+    registerProcedures();
+    learnNames();
+    con.clearErrors();
+    auto fail = [&](const QString& why) {
+        con.close();
+        if (error) *error = why;
+        return false;
+    };
+    if (!con.open(connectString)) return fail(lastError(con));
+    bool present = false;
+    if (!hasSchema(con, &present)) return fail(lastError(con));
+    if (!present && !prepare)
+        return fail(QStringLiteral("O banco de dados do servidor ainda não foi preparado para o "
+                                   "sistema. O administrador deve prepará-lo uma vez, iniciando o "
+                                   "programa com a opção --preparar-servidor."));
+    if (!present && !con.prepareNewDatabase()) return fail(lastError(con));
+    QString why;
+    if (!upgrade(con, builtInScripts(), &why)) return fail(why);
+    con.clearErrors();
+    return true;
+}
+
+}  // namespace
+
+bool prepareServerDatabase(platform::db::Connection& con, const QString& connectString,
+                           QString* error) {
+    return openServer(con, connectString, true, error);
+}
+
 bool openDatabase(platform::db::Connection& con, const QString& path, QString* error) {
+    if (platform::db::namesServer(path)) return openServer(con, path, false, error);
     registerProcedures();
     con.clearErrors();
     auto fail = [&](const QString& why) {

@@ -10,8 +10,14 @@ class Connection;
 namespace database {
 
 // Opens (creating it when absent) the database file and brings it to this build's schema
-// and seed. On failure the connection is left closed and error says why.
+// and seed. On failure the connection is left closed and error says why. A connect string
+// naming a server opens that server's database, which must have been prepared before.
 bool openDatabase(platform::db::Connection& con, const QString& path, QString* error);
+
+// Prepares a new, empty server database: what the engine needs, the schema and the seed.
+// The first administrator is then asked for at the first start, as on the embedded database.
+bool prepareServerDatabase(platform::db::Connection& con, const QString& connectString,
+                           QString* error);
 
 // A script file: its name (the key of its version in the database) and its text.
 struct Script {

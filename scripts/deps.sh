@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libgtest-dev libbenchmark-dev libsodium-dev qt6-translations-l10n
+  libpq-dev postgresql
 )
 if [ "${1:-}" = "--checks" ]; then
   packages+=(clang libclang-rt-dev)

@@ -56,9 +56,8 @@ bool MaiorChaveUsada(Connection& con, const QString& counter, qint64& maior) {
 
 }  // namespace
 
-// AddIdTabela 'counter', count: reserves count keys and returns the first of them. It runs in a
-// transaction that holds the database's write lock from its start, so two workstations asking
-// at once never get the same key.
+// AddIdTabela 'counter', count: reserves count keys and returns the first of them. It runs in
+// the caller's transaction (or one of its own).
 bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& result) {
     const QString counter = args.value(0).toString().trimmed();
     if (counter.isEmpty()) {
@@ -84,25 +83,37 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
                       0});
         return false;
     };
-    qint64 changed = 0;
-    if (!con.execute(QStringLiteral("UPDATE Contador SET Contador = COALESCE(Contador, 0) + ? "
-                                    "WHERE Tabela = ? AND COALESCE(Contador, 0) <= ?"),
-                     {count, counter, kMaior - count}, &changed))
-        return false;
-    if (changed == 0) {
+    // One statement moves the counter and reads it back: the row stays locked until the
+    // caller's transaction ends, so two workstations never read the same value. A counter
+    // seen for the first time is created at zero, once, whoever gets there first.
+    auto advance = [&]() {
+        return con.openResultset(QStringLiteral("UPDATE Contador SET Contador = "
+                                                "COALESCE(Contador, 0) + ? WHERE Tabela = ? "
+                                                "AND COALESCE(Contador, 0) <= ? RETURNING Contador"),
+                                 platform::db::CursorType::ForwardOnly,
+                                 platform::db::LockType::ReadOnly, 0,
+                                 {count, counter, kMaior - count});
+    };
+    auto rs = advance();
+    if (!rs) return false;
+    if (rs->isEof()) {
         auto existe = con.openResultset(QStringLiteral("SELECT 1 FROM Contador WHERE Tabela = ?"),
                                         platform::db::CursorType::ForwardOnly,
                                         platform::db::LockType::ReadOnly, 0, {counter});
         if (!existe) return false;
         if (!existe->isEof()) return noLimite();
-        if (!con.execute(QStringLiteral("INSERT INTO Contador (Tabela, Contador) VALUES (?, ?)"),
-                         {counter, count}))
+        if (!con.execute(QStringLiteral("INSERT INTO Contador (Tabela, Contador) VALUES (?, 0) "
+                                        "ON CONFLICT (Tabela) DO NOTHING"),
+                         {counter}))
             return false;
+        rs = advance();
+        if (!rs) return false;
+        if (rs->isEof()) {
+            con.addError({platform::db::kErrGeneral,
+                          QStringLiteral("AddIdTabela: o contador %1 não pôde ser criado.").arg(counter), 0});
+            return false;
+        }
     }
-    auto rs = con.openResultset(QStringLiteral("SELECT Contador FROM Contador WHERE Tabela = ?"),
-                                platform::db::CursorType::ForwardOnly,
-                                platform::db::LockType::ReadOnly, 0, {counter});
-    if (!rs) return false;
     qint64 first = rs->value(0).toLongLong() - count + 1;
     // Never a key that a row already has: the block starts past the highest one used.
     qint64 used = 0;

@@ -65,8 +65,20 @@ public:
     virtual QString beginSql() const = 0;
     // True when beginSql() takes the write lock, so no other connection writes until commit.
     virtual bool locksOnBegin() const = 0;
+    // Appended to a row read inside a transaction before the row may be written, so that no
+    // other connection changes it until commit; empty when beginSql() already locks.
+    virtual QString lockRowsSuffix() const = 0;
+    // A table or column name quoted as this engine stores the program's names.
+    virtual QString quoteName(const QString& name) const = 0;
+    // What a new, empty database needs before its schema runs (on a server, the collation).
+    virtual bool prepareDatabase(QString* error) = 0;
 };
 
 std::unique_ptr<Backend> makeSqliteBackend();
+// database: a libpq connection string ("host=... dbname=...").
+std::unique_ptr<Backend> makePostgresBackend();
+// The server folds unquoted names to lower case; names read back from it take the spelling
+// they had in the statements seen, and in the texts given here (the schema scripts).
+void learnIdentifierSpelling(const QString& sql);
 
 }  // namespace platform::db

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QMutex>
 #include <optional>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "platform/db/ConnectionData.h"
 #include "platform/db/Procedures.h"
@@ -25,21 +27,64 @@ QHash<QString, Procedure>& registry() {
     return procedures;
 }
 
-// The database named by a connect string: its DATABASE (or DBQ) value, or the text itself
-// when it holds no KEY=value pairs.
-QString databaseOf(const QString& connectString) {
-    if (!connectString.contains(QLatin1Char('='))) return connectString.trimmed();
+// The KEY=value pairs of a connect string, keys in capitals.
+QHash<QString, QString> connectValues(const QString& connectString) {
+    QHash<QString, QString> values;
     for (const QString& part : connectString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int eq = part.indexOf(QLatin1Char('='));
         if (eq < 0) continue;
-        const QString key = part.left(eq).trimmed().toUpper();
-        if (key == QLatin1String("DATABASE") || key == QLatin1String("DBQ"))
-            return part.mid(eq + 1).trimmed();
+        values.insert(part.left(eq).trimmed().toUpper(), part.mid(eq + 1).trimmed());
     }
-    return {};
+    return values;
+}
+
+// The database file named by a connect string: its DATABASE (or DBQ) value, or the text
+// itself when it holds no KEY=value pairs.
+QString databaseOf(const QString& connectString) {
+    if (!connectString.contains(QLatin1Char('='))) return connectString.trimmed();
+    const auto values = connectValues(connectString);
+    return values.value(QStringLiteral("DATABASE"), values.value(QStringLiteral("DBQ")));
+}
+
+QString conninfoValue(const QString& value) {
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
 }  // namespace
+
+bool namesServer(const QString& connectString) {
+    const auto values = connectValues(connectString);
+    const QString server = values.value(QStringLiteral("SERVER")).toLower();
+    return server.startsWith(QLatin1String("postgresql:")) ||
+           server.startsWith(QLatin1String("postgres:")) ||
+           values.value(QStringLiteral("DRIVER")).contains(QLatin1String("postgres"), Qt::CaseInsensitive);
+}
+
+QString serverConnectionInfo(const QString& connectString) {
+    const auto values = connectValues(connectString);
+    // SERVER=postgresql://host:port?sslmode=mode; HOST, PORT and SSLMODE may also come alone.
+    const QUrl url(values.value(QStringLiteral("SERVER")));
+    QString host = url.host(), port = url.port() > 0 ? QString::number(url.port()) : QString();
+    QString sslmode = QUrlQuery(url).queryItemValue(QStringLiteral("sslmode"));
+    host = values.value(QStringLiteral("HOST"), host);
+    port = values.value(QStringLiteral("PORT"), port);
+    sslmode = values.value(QStringLiteral("SSLMODE"), sslmode);
+    QStringList parts;
+    auto add = [&parts](const char* key, const QString& value) {
+        if (!value.isEmpty()) parts << QLatin1String(key) + QLatin1Char('=') + conninfoValue(value);
+    };
+    add("host", host.isEmpty() ? QStringLiteral("localhost") : host);
+    add("port", port);
+    add("dbname", values.value(QStringLiteral("DATABASE")));
+    add("user", values.value(QStringLiteral("UID")));
+    add("password", values.value(QStringLiteral("PWD")));
+    add("sslmode", sslmode);
+    add("connect_timeout", QStringLiteral("10"));
+    return parts.join(QLatin1Char(' '));
+}
+
 
 void registerProcedure(const QString& name, Procedure procedure) {
     QMutexLocker lock(&registryMutex());
@@ -58,14 +103,16 @@ Connection& Connection::operator=(const Connection&) = default;
 
 bool Connection::open(const QString& connectString) {
     close();
-    const QString database = databaseOf(connectString);
+    const bool server = namesServer(connectString);
+    const QString database =
+        server ? connectValues(connectString).value(QStringLiteral("DATABASE")) : databaseOf(connectString);
     if (database.isEmpty()) {
         d_->addError(kErrGeneral, QStringLiteral("Banco de dados não informado na conexão."));
         return false;
     }
-    auto backend = makeSqliteBackend();
+    auto backend = server ? makePostgresBackend() : makeSqliteBackend();
     QString error;
-    if (!backend->open(database, &error)) {
+    if (!backend->open(server ? serverConnectionInfo(connectString) : database, &error)) {
         d_->addError(kErrGeneral, error);
         return false;
     }
@@ -86,6 +133,13 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const { return d_->isOpen(); }
+
+bool Connection::prepareNewDatabase() {
+    QString error;
+    if (!d_->isOpen() || d_->backend->prepareDatabase(&error)) return d_->isOpen();
+    d_->addError(kErrGeneral, error);
+    return false;
+}
 
 bool Connection::beginTrans() {
     if (!d_->isOpen()) {

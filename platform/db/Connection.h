@@ -12,6 +12,11 @@ namespace platform::db {
 class Resultset;
 struct ConnectionData;
 
+// Whether a connect string names a database server rather than an embedded database file.
+bool namesServer(const QString& connectString);
+// The server's libpq connection string for a connect string that names one.
+QString serverConnectionInfo(const QString& connectString);
+
 // One database connection. Copies share the same connection; it closes when the last copy
 // and the last result set opened on it are gone, or on close().
 class Connection {
@@ -22,8 +27,12 @@ public:
     Connection& operator=(const Connection&);
 
     // Opens from a connect string of KEY=value pairs ("DATABASE=path" or "DBQ=path"; DSN,
-    // SERVER, UID, PWD and APP are accepted) or from a plain database file path.
+    // SERVER, UID, PWD and APP are accepted) or from a plain database file path. A SERVER of
+    // "postgresql://host[:port][?sslmode=mode]" (or HOST, PORT, SSLMODE given alone) opens the
+    // database named DATABASE on that server, as UID with password PWD.
     bool open(const QString& connectString);
+    // Makes in a new, empty database what its schema needs first. Creates nothing else.
+    bool prepareNewDatabase();
     void close();
     bool isOpen() const;
 

@@ -113,11 +113,13 @@ struct Resultset::Impl {
     KeyList keys;
     std::vector<char> deletedHere;
     std::unique_ptr<Statement> rowStatement;
+    std::unique_ptr<Statement> lockingRowStatement;  // the same read, locking the row
+    QString rowSql;
     QHash<QByteArray, std::shared_ptr<Statement>> statements;  // writes, by their shape
     QString checkClause;  // the key and every stored value of the row, for optimistic writes
     bool rawFromBuffer = false;  // current row taken from the last write, not re-read
     quint64 loadStamp = 0;       // the connection's write stamp when the row was read
-    bool loadedLocked = false;   // read while this connection held the write lock
+    bool loadedLocked = false;   // read while this connection held the write lock or row lock
     QString keySql;
     bool keyWithList = false;
 
@@ -210,12 +212,13 @@ struct Resultset::Impl {
     QString qualified(const QString& column) const {
         const QString rowid = con->backend->rowIdColumn();
         const QString name =
-            column.compare(rowid, Qt::CaseInsensitive) == 0 ? column : quoteIdentifier(column);
+            column.compare(rowid, Qt::CaseInsensitive) == 0 ? column : con->backend->quoteName(column);
         return alias + QLatin1Char('.') + name;
     }
     QString plainColumn(const QString& column) const {
         const QString rowid = con->backend->rowIdColumn();
-        return column.compare(rowid, Qt::CaseInsensitive) == 0 ? column : quoteIdentifier(column);
+        return column.compare(rowid, Qt::CaseInsensitive) == 0 ? column
+                                                                : con->backend->quoteName(column);
     }
 
     // Reads row i into current; a row gone from the table reads as deleted.
@@ -223,14 +226,33 @@ struct Resultset::Impl {
     bool rowUnchangedSinceRead() const {
         return loadedLocked && con->transactionDepth > 0 && loadStamp == con->writeStamp;
     }
-    void stampRow() {
+    void stampRow(bool rowLocked) {
         loadStamp = con->writeStamp;
-        loadedLocked = con->transactionDepth > 0 && con->backend->locksOnBegin();
+        loadedLocked = con->transactionDepth > 0 && (con->backend->locksOnBegin() || rowLocked);
     }
 
     bool load(qint64 i) {
         rawFromBuffer = false;
-        stampRow();
+        // Inside a transaction a row that may be written is read with its lock, where the
+        // engine does not lock on begin, so nobody changes it between this read and the write.
+        Statement* reader = rowStatement.get();
+        bool locking = false;
+        if (keyed && lock == LockType::OptimisticValues && con->transactionDepth > 0 &&
+            !con->backend->lockRowsSuffix().isEmpty()) {
+            if (!lockingRowStatement) {
+                QString error;
+                int code = 0;
+                lockingRowStatement = con->backend->prepare(
+                    rowSql + con->backend->lockRowsSuffix(), &error, &code);
+                if (!lockingRowStatement) {
+                    con->addBackendError(error, code);
+                    return false;
+                }
+            }
+            reader = lockingRowStatement.get();
+            locking = true;
+        }
+        stampRow(locking);
         current.clear();
         raw.clear();
         currentDeleted = false;
@@ -245,22 +267,23 @@ struct Resultset::Impl {
             currentDeleted = true;
             return true;
         }
-        rowStatement->reset();
-        bindKey(*rowStatement, 0, i);
-        if (!rowStatement->step()) {
-            const QString error = rowStatement->error();
-            rowStatement->reset();
+        reader->reset();
+        bindKey(*reader, 0, i);
+        if (!reader->step()) {
+            const QString error = reader->error();
+            const int code = reader->errorCode();
+            reader->reset();
             if (!error.isEmpty()) {
-                con->addBackendError(error, rowStatement->errorCode());
+                con->addBackendError(error, code);
                 return false;
             }
             currentDeleted = true;
             return true;
         }
-        const int n = rowStatement->columnCount();
+        const int n = reader->columnCount();
         raw.reserve(n);
-        for (int c = 0; c < n; ++c) raw << rowStatement->value(c);
-        rowStatement->reset();
+        for (int c = 0; c < n; ++c) raw << reader->value(c);
+        reader->reset();
         present(raw);
         return true;
     }
@@ -429,12 +452,12 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
                         (orderUsesAlias ? QStringLiteral(", ") + shape.selectList : QString()) +
                         QStringLiteral(" FROM ") + shape.fromClause +
                         (shape.tail.isEmpty() ? QString() : QStringLiteral(" ") + shape.tail);
-            const QString rowSql = QStringLiteral("SELECT ") + shape.selectList +
+            d->rowSql = QStringLiteral("SELECT ") + shape.selectList +
                                    QStringLiteral(" FROM ") + shape.fromClause +
                                    QStringLiteral(" WHERE ") + d->keyCondition();
             QString error;
             int code = 0;
-            d->rowStatement = con->backend->prepare(rowSql, &error, &code);
+            d->rowStatement = con->backend->prepare(d->rowSql, &error, &code);
             if (!d->rowStatement) {
                 con->addBackendError(error, code);
                 return nullptr;
@@ -474,6 +497,7 @@ void Resultset::close() {
     d_->open = false;
     d_->rowStatement.reset();
     d_->statements.clear();
+    d_->lockingRowStatement.reset();
     d_->rows.clear();
     d_->keys.clear();
     d_->keys.squeeze();
@@ -653,48 +677,37 @@ bool Resultset::update() {
         return at;
     };
     const bool anyDirty = shape.contains('\1');
-    QString error;
-    int code = 0;
 
     if (d.mode == EditMode::Adding) {
+        // The new row's key comes back from the insert itself, whatever gave it its value.
         auto stmt = d.statement("I" + shape, [&] {
-            QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(d.table);
+            QString sql = QStringLiteral("INSERT INTO ") + backend.quoteName(d.table);
             const QStringList names = setColumns();
-            if (names.isEmpty()) return sql + QStringLiteral(" DEFAULT VALUES");
-            QStringList marks;
-            for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-            return sql + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
-                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+            if (names.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList marks;
+                for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+                sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
+                       QLatin1Char(')');
+            }
+            QStringList keyList;
+            for (const QString& k : d.keyColumns) keyList << d.plainColumn(k);
+            return sql + QStringLiteral(" RETURNING ") + keyList.join(QStringLiteral(", "));
         });
         if (!stmt) return false;
         bindValues(*stmt);
-        stmt->step();
+        const bool returned = stmt->step();
         ++d.con->writeStamp;
         if (!stmt->error().isEmpty()) {
             d.con->addBackendError(stmt->error(), stmt->errorCode());
             return false;
         }
-        // The new row's key, read back by the engine's row id.
         QVariantList key;
-        const qint64 rowid = backend.lastInsertId();
-        if (d.keys.integer() &&
-            d.keyColumns.first().compare(backend.rowIdColumn(), Qt::CaseInsensitive) == 0) {
-            key << QVariant(qlonglong(rowid));
-        } else {
-            QStringList keyList;
-            for (const QString& k : d.keyColumns) keyList << d.plainColumn(k);
-            auto keyStmt = backend.prepare(QStringLiteral("SELECT ") + keyList.join(QStringLiteral(", ")) +
-                                               QStringLiteral(" FROM ") + quoteIdentifier(d.table) +
-                                               QStringLiteral(" WHERE ") + backend.rowIdColumn() +
-                                               QStringLiteral(" = ?"),
-                                           &error, &code);
-            if (!keyStmt) {
-                d.con->addBackendError(error, code);
-                return false;
-            }
-            keyStmt->bind(0, qlonglong(rowid));
-            if (keyStmt->step())
-                for (int k = 0; k < d.keyColumns.size(); ++k) key << keyStmt->value(k);
+        if (returned)
+            for (int k = 0; k < d.keyColumns.size(); ++k) key << stmt->value(k);
+        while (stmt->step()) {
         }
         if (key.size() != d.keyColumns.size())
             return d.fail(kErrGeneral, QStringLiteral("Não foi possível localizar a linha incluída."));
@@ -716,7 +729,7 @@ bool Resultset::update() {
     auto stmt = d.statement((byKey ? "K" : "U") + shape, [&] {
         QStringList assignments;
         for (const QString& c : setColumns()) assignments << (c + QStringLiteral(" = ?"));
-        return QStringLiteral("UPDATE ") + quoteIdentifier(d.table) + QStringLiteral(" SET ") +
+        return QStringLiteral("UPDATE ") + backend.quoteName(d.table) + QStringLiteral(" SET ") +
                assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                (byKey ? d.keyChecks() : d.checks());
     });
@@ -760,7 +773,7 @@ bool Resultset::update() {
     for (int c = 0; c < d.columns.size(); ++c)
         if (d.dirty[size_t(c)]) d.raw[c] = d.buffer[c];
     d.rawFromBuffer = true;
-    d.stampRow();
+    d.stampRow(true);
     d.cancelEdit();
     return true;
 }
@@ -784,7 +797,7 @@ bool Resultset::deleteRow() {
     Backend& backend = *d.con->backend;
     const bool byKey = d.rowUnchangedSinceRead();
     auto stmt = d.statement(byKey ? "DK" : "D", [&] {
-        return QStringLiteral("DELETE FROM ") + quoteIdentifier(d.table) + QStringLiteral(" WHERE ") +
+        return QStringLiteral("DELETE FROM ") + backend.quoteName(d.table) + QStringLiteral(" WHERE ") +
                (byKey ? d.keyChecks() : d.checks());
     });
     if (!stmt) return false;

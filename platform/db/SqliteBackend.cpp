@@ -14,6 +14,7 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/db/SqlShape.h"
 
 namespace platform::db {
 namespace {
@@ -335,6 +336,9 @@ public:
     }
     QString beginSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     bool locksOnBegin() const override { return true; }
+    QString lockRowsSuffix() const override { return {}; }
+    QString quoteName(const QString& name) const override { return quoteIdentifier(name); }
+    bool prepareDatabase(QString*) override { return true; }
 
     void startClock() {
         timedOut_ = false;

@@ -7,18 +7,25 @@
 #include "database/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
+#include "support/TestDatabase.h"
 
 namespace testsupport {
 
-// A fresh database made from this build's schema and seed, in a folder of its own that is
-// removed afterwards.
+// A fresh database made from this build's schema and seed: a file in a folder of its own that
+// is removed afterwards, or a database on the test server (TestDatabase.h) that is dropped.
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("quendra.db"));
         QString error;
+        path = newTestDatabase(dir.filePath(QStringLiteral("quendra.db")), &error);
+        ASSERT_FALSE(path.isEmpty()) << error.toStdString();
         ASSERT_TRUE(database::openDatabase(con, path, &error)) << error.toStdString();
+    }
+
+    void TearDown() override {
+        con.close();
+        dropTestDatabase(path);
     }
 
     // A second workstation on the same database.
@@ -40,7 +47,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString path;
+    QString path;  // the database file, or the server database's connect string
     platform::db::Connection con;
 };
 
