@@ -2,8 +2,8 @@
 # A throw-away PostgreSQL cluster for the tests and benchmarks, in a temporary folder.
 #   pg-cluster.sh start DIR   creates and starts it; prints the libpq connection string
 #   pg-cluster.sh stop DIR    stops it and removes DIR
-# Local (socket) connections are trusted; TCP on 127.0.0.1 asks for a password, so the
-# tests can check the wrong-password message. The server refuses to run as root: when root
+# The tests' own user is trusted; any other user must give its password, so the tests can
+# check the wrong-password message. The server refuses to run as root: when root
 # starts it, the cluster runs as the postgres system user.
 set -euo pipefail
 cmd="${1:-}"
@@ -24,7 +24,9 @@ start)
     --no-sync >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
   port="${PGTEST_PORT:-$((20000 + RANDOM % 20000))}"
   cat >"$dir/data/pg_hba.conf" <<EOF
-local all all trust
+local all quendra trust
+host all quendra 127.0.0.1/32 trust
+local all all scram-sha-256
 host all all 127.0.0.1/32 scram-sha-256
 EOF
   # Durability is not wanted from a cluster that is thrown away after the run.
@@ -32,7 +34,7 @@ EOF
     "-k $dir -p $port -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off \
      -c full_page_writes=off -c max_connections=300 -c shared_buffers=256MB" >/dev/null \
     || { cat "$dir/server.log" >&2; exit 1; }
-  echo "host=$dir port=$port user=quendra dbname=postgres"
+  echo "host=127.0.0.1 port=$port user=quendra dbname=postgres"
   ;;
 stop)
   [ -d "$dir/data" ] && as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true

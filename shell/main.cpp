@@ -2,7 +2,8 @@
 // the main window's event loop. "--write-config [path]" writes a configuration file naming the
 // embedded database when there is none, and does nothing else; "--importar-contas file.csv"
 // loads the chart of accounts into the configured database (modImportaContas.h), and nothing
-// else.
+// else. "--preparar-servidor" prepares the new database of the server the configuration names,
+// then starts as usual.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments();
     args.removeFirst();
     shell::OpcoesInicio opcoes;
+    opcoes.prepararServidor = args.removeAll(QStringLiteral("--preparar-servidor")) > 0;
     opcoes.linhaComando = args.join(QLatin1Char(' '));
 
     std::unique_ptr<shell::frmPrincipal> principal;

@@ -69,11 +69,15 @@ void MostraAcimaDaAbertura(QWidget& janela) {
 }
 
 // Creates the embedded database from schema and seed when it is new, and brings an older one
-// up to this build, before anyone connects to it.
-bool PreparaBancoDados(const QString& caminho) {
+// up to this build, before anyone connects to it. A server's database is only prepared when
+// the administrator asks for it.
+bool PreparaBancoDados(const QString& caminho, bool prepararServidor) {
     platform::db::Connection con;
     QString erro;
-    if (database::openDatabase(con, caminho, &erro)) {
+    const bool ok = prepararServidor && platform::db::namesServer(caminho)
+                        ? database::prepareServerDatabase(con, caminho, &erro)
+                        : database::openDatabase(con, caminho, &erro);
+    if (ok) {
         con.close();
         return true;
     }
@@ -159,7 +163,9 @@ bool Main(const OpcoesInicio& opcoes) {
     if (core::gTitulo.isEmpty()) core::gTitulo = core::NomeProduto();
 
     // The embedded database's file name is relative to the user's data folder.
-    core::SQLDataBase = CaminhoBancoDados(core::SQLDataBase);
+    const bool servidor =
+        platform::db::namesServer(QStringLiteral("SERVER=") + core::SQLServerName);
+    if (!servidor) core::SQLDataBase = CaminhoBancoDados(core::SQLDataBase);
     const QString strConexaoSessao = MontaStringConexao();
     const QString strConexaoLogin = MontaStringConexao();
 
@@ -171,7 +177,9 @@ bool Main(const OpcoesInicio& opcoes) {
     QCoreApplication::processEvents();
 
     setMousePointer(Pointer::Hourglass);
-    if (!PreparaBancoDados(core::SQLDataBase) || !core::AbreConexaoLogin(strConexaoLogin)) {
+    if (!PreparaBancoDados(servidor ? strConexaoLogin : core::SQLDataBase,
+                           opcoes.prepararServidor) ||
+        !core::AbreConexaoLogin(strConexaoLogin)) {
         setMousePointer(Pointer::Default);
         return false;
     }

@@ -18,6 +18,10 @@ struct OpcoesInicio {
     int segundosAbertura = 5;
     // Builds the main window's menu tree for the system and shows the main window.
     std::function<void(int CodSistema)> abreJanelaPrincipal;
+    // The administrator asked to prepare the new database of the server the configuration
+    // names (schema and seed); the first administrator is then asked for as on a new
+    // embedded database. Without it nothing is ever created on a server.
+    bool prepararServidor = false;
 };
 
 // The start-up steps, in order. True when the main window is shown.
@@ -33,6 +37,8 @@ QString CaminhoArquivoCFG(const QString& linhaComando);
 QString MontaStringConexao();
 
 // The database file named by the configuration: a relative name lies in the user's data folder.
+// A configuration whose server is "postgresql://host[:port][?sslmode=mode]" names a database
+// on that server instead, and DATABASE is its name there.
 QString CaminhoBancoDados(const QString& SQLDataBase);
 
 // The application's help file: the program's folder, its name and ".HLP".

@@ -102,7 +102,7 @@ TEST(KeyServerChild, Allocate) {
 }
 
 TEST_F(KeyServerTest, NeverGivesOneKeyToTwoProcesses) {
-    constexpr int kProcesses = 4;
+    constexpr int kProcesses = 8;
     constexpr int kEach = 150;
     QList<QProcess*> children;
     for (int p = 0; p < kProcesses; ++p) {

@@ -20,6 +20,9 @@
 #include "shell/modSenha.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
+#include "support/TestDatabase.h"
+#include "core/modConexao.h"
+#include "database/Bootstrap.h"
 
 using namespace shell;
 namespace MsgAnswer = platform::ui::MsgAnswer;
@@ -49,6 +52,13 @@ protected:
 
     void gravaConfiguracao(const QString& nome = "CONFIG.CFG") {
         ConfiguracaoCFG cfg{"Quendra", "sa", "segredo", path, "local"};
+        if (testsupport::onServer()) {
+            const auto f = testsupport::serverFields(testsupport::serverDatabaseOf(path));
+            cfg = {"Quendra", f.user, "segredo", f.database, f.server};  // the user is trusted
+        }
+        gravaConfiguracao(cfg, nome);
+    }
+    void gravaConfiguracao(const ConfiguracaoCFG& cfg, const QString& nome = "CONFIG.CFG") {
         QString erro;
         ASSERT_TRUE(GravaCFG(QDir(programa.path()).filePath(nome), cfg, &erro));
     }
@@ -350,6 +360,69 @@ TEST(Abertura, ConnectStringTakesTheValuesAsTheyStand) {
     core::SQLPassWord = "p;w";
     core::SQLDataBase = "/dados/q.db";
     EXPECT_EQ(MontaStringConexao(), "DSN=Quendra;SERVER=srv;UID=sa;PWD=p;w;DATABASE=/dados/q.db");
+}
+
+// A workstation pointed at a server it cannot use says why, and creates nothing there.
+TEST_F(InicioTest, ServerThatCannotBeUsedSaysWhy) {
+    SERVER_ONLY("the messages of a database server");
+    const auto f = testsupport::serverFields(testsupport::serverDatabaseOf(path));
+    struct Caso {
+        const char* quando;
+        ConfiguracaoCFG cfg;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"no server listens", {"Quendra", f.user, "", f.database, "postgresql://127.0.0.1:1"},
+         "não responde"},
+        {"wrong password", {"Quendra", "operador", "s3nh4X", f.database, f.server},
+         "a senha está errada"},
+        {"no such database", {"Quendra", f.user, "", "quendra_nao_existe", f.server},
+         "não existe no servidor"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quando);
+        gravaConfiguracao(c.cfg);
+        dialogs.answerMessage(MsgAnswer::Ok, "Não foi possivel efetuar");
+        EXPECT_FALSE(Main(opcoes));
+        EXPECT_TRUE(dialogs.last().text.contains(QString::fromUtf8(c.mensagem)))
+            << dialogs.last().text.toStdString();
+        EXPECT_FALSE(dialogs.last().text.contains("s3nh4X"));  // the password is never shown
+        EXPECT_EQ(sistemaDoMenu, 0);
+    }
+}
+
+// An empty server database is prepared only on the administrator's command, and then asks for
+// the first administrator as a new embedded database does.
+TEST_F(InicioTest, EmptyServerDatabaseIsPreparedOnlyWhenAsked) {
+    SERVER_ONLY("preparing a database server");
+    QString erro;
+    const QString vazio = testsupport::newEmptyServerDatabase(&erro);
+    ASSERT_FALSE(vazio.isEmpty()) << erro.toStdString();
+    const auto f = testsupport::serverFields(testsupport::serverDatabaseOf(vazio));
+    gravaConfiguracao({"Quendra", f.user, f.password, f.database, f.server});
+
+    dialogs.answerMessage(MsgAnswer::Ok, "Não foi possivel efetuar");
+    EXPECT_FALSE(Main(opcoes));
+    EXPECT_TRUE(dialogs.last().text.contains("--preparar-servidor")) << dialogs.last().text.toStdString();
+    {
+        platform::db::Connection outra;
+        ASSERT_TRUE(outra.open(vazio));
+        auto rs = outra.openResultset("SELECT COUNT(*) FROM pg_class WHERE relname = 'esquemaversao'");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->value(0).toInt(), 0);  // nothing was created
+    }
+
+    opcoes.prepararServidor = true;
+    dialogs.answerModal([](QWidget&) { return 0; }, "Primeiro acesso");
+    EXPECT_FALSE(Main(opcoes));  // the window was left without creating the administrator
+    platform::db::Connection outra;
+    ASSERT_TRUE(database::openDatabase(outra, vazio, &erro)) << erro.toStdString();
+    auto rs = outra.openResultset("SELECT COUNT(*) FROM Menu");
+    ASSERT_TRUE(rs);
+    EXPECT_GT(rs->value(0).toInt(), 0);
+    outra.close();
+    core::FechaConexao();
+    testsupport::dropTestDatabase(vazio);
 }
 
 }  // namespace

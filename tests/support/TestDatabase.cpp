@@ -25,14 +25,9 @@ QHash<QString, QString> infoValues() {
 }
 
 QString connectStringFor(const QString& database) {
-    const auto v = infoValues();
-    QString s = QStringLiteral("SERVER=postgresql://;HOST=%1;DATABASE=%2")
-                    .arg(v.value(QStringLiteral("host")), database);
-    if (v.contains(QStringLiteral("port"))) s += QStringLiteral(";PORT=") + v.value(QStringLiteral("port"));
-    if (v.contains(QStringLiteral("user"))) s += QStringLiteral(";UID=") + v.value(QStringLiteral("user"));
-    if (v.contains(QStringLiteral("password")))
-        s += QStringLiteral(";PWD=") + v.value(QStringLiteral("password"));
-    return s;
+    const ServerFields f = serverFields(database);
+    return QStringLiteral("SERVER=%1;DATABASE=%2;UID=%3;PWD=%4")
+        .arg(f.server, f.database, f.user, f.password);
 }
 
 struct Admin {
@@ -96,6 +91,18 @@ QByteArray newName() {
 
 }  // namespace
 
+ServerFields serverFields(const QString& database) {
+    const auto v = infoValues();
+    ServerFields f;
+    f.server = QStringLiteral("postgresql://%1:%2")
+                   .arg(v.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
+                        v.value(QStringLiteral("port"), QStringLiteral("5432")));
+    f.database = database;
+    f.user = v.value(QStringLiteral("user"));
+    f.password = v.value(QStringLiteral("password"));
+    return f;
+}
+
 bool onServer() { return !serverInfo().isEmpty(); }
 
 QString newTestDatabase(const QString& fileInFolder, QString* error) {
@@ -124,10 +131,14 @@ QString newEmptyServerDatabase(QString* error) {
     return connectStringFor(QString::fromUtf8(name));
 }
 
+QString serverDatabaseOf(const QString& connectString) {
+    const qsizetype at = connectString.indexOf(QLatin1String("DATABASE="));
+    return at < 0 ? QString() : connectString.mid(at + 9).section(QLatin1Char(';'), 0, 0);
+}
+
 void dropTestDatabase(const QString& connectString) {
     if (!onServer() || !platform::db::namesServer(connectString)) return;
-    const qsizetype at = connectString.indexOf(QLatin1String("DATABASE="));
-    const QString name = connectString.mid(at + 9).section(QLatin1Char(';'), 0, 0);
+    const QString name = serverDatabaseOf(connectString);
     if (!name.startsWith(QLatin1String("quendra_t"))) return;
     Admin admin;
     if (admin.ok()) admin.run("DROP DATABASE IF EXISTS " + name.toUtf8() + " WITH (FORCE)");

@@ -10,6 +10,17 @@ namespace testsupport {
 
 bool onServer();
 
+// The server values of the configuration file for a database on the test server.
+struct ServerFields {
+    QString server;  // "postgresql://host:port"
+    QString database;
+    QString user;
+    QString password;
+};
+ServerFields serverFields(const QString& database);
+// The database name in a server connect string.
+QString serverDatabaseOf(const QString& connectString);
+
 // The connect string of a new database with the schema and seed, or empty with error set.
 // fileInFolder is used for the embedded engine (the file need not exist yet).
 QString newTestDatabase(const QString& fileInFolder, QString* error);
