@@ -28,6 +28,10 @@ public:
     virtual QString declaredType(int column) const = 0;
     virtual QString error() const = 0;
     virtual int errorCode() const = 0;
+    // Where a failing statement would end the whole transaction, the engine runs each one
+    // inside a transaction under a savepoint of its own; a statement that can only fail with
+    // the connection may go without it.
+    virtual void setGuarded(bool) {}
 };
 
 struct TableColumn {

@@ -258,6 +258,7 @@ public:
     QString originTable(int column) const override { return origins_.value(column).first; }
     QString originColumn(int column) const override { return origins_.value(column).second; }
     QString declaredType(int column) const override { return types_.value(column); }
+    void setGuarded(bool guarded) override { guarded_ = guarded; }
     QString error() const override { return failure_.text; }
     int errorCode() const override { return failure_.code; }
     qint64 changes() const { return changes_; }
@@ -284,6 +285,7 @@ private:
     bool executed_ = false;
     int row_ = -1;
     qint64 changes_ = 0;
+    bool guarded_ = true;
     Failure failure_;
 
     friend class PostgresBackend;
@@ -460,9 +462,9 @@ public:
     // send() queues the statement's own commands; returns the result of the last one that
     // gives rows or a count (owned by the caller) or nullptr with failure set.
     template <class Send>
-    PGresult* roundTrip(Send send, int commands, Failure* failure) {
+    PGresult* roundTrip(Send send, int commands, Failure* failure, bool guarded = true) {
         timedOut_ = false;
-        const bool guard = inTransaction();
+        const bool guard = guarded && inTransaction();
         if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
             failure->text = QStringLiteral("A transação foi interrompida por um erro anterior.");
             return nullptr;
@@ -548,6 +550,13 @@ public:
         QString text = res ? QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY))
                            : QString();
         if (text.isEmpty()) text = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        // 'relation "naoexiste" does not exist' names it as the statement did.
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        for (auto it = quoted.globalMatch(QString(text)); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            text.replace(QLatin1Char('"') + name + QLatin1Char('"'),
+                         QLatin1Char('"') + spelling().of(name) + QLatin1Char('"'));
+        }
         if (failure->code == kQueryCanceled) timedOut_ = true;
         if (failure->code == kUniqueViolation) {
             // "Key (usuario)=(ADM) already exists." names the columns of the refusing index.
@@ -729,7 +738,7 @@ bool PostgresStatement::run() {
             PQsendQueryPrepared(conn, unnamed ? "" : name_.constData(), params_, values.data(),
                                 nullptr, nullptr, 0);
         },
-        prepareNamed ? 2 : 1, &failure_);
+        prepareNamed ? 2 : 1, &failure_, guarded_);
     if (!res) {
         if (prepareNamed) name_.clear();
         return false;

@@ -189,7 +189,7 @@ struct Resultset::Impl {
     // taken from our own write, unless no check will be needed.
     bool ensureStoredRow() {
         if (!rawFromBuffer || rowUnchangedSinceRead()) return true;
-        return load(pos);
+        return load(pos, true);
     }
 
     bool fail(int number, const QString& text) {
@@ -231,13 +231,13 @@ struct Resultset::Impl {
         loadedLocked = con->transactionDepth > 0 && (con->backend->locksOnBegin() || rowLocked);
     }
 
-    bool load(qint64 i) {
+    // forWrite: the row is re-read to be written. Inside a transaction it is then read with
+    // its lock where the engine does not lock on begin, so nobody changes it in between.
+    bool load(qint64 i, bool forWrite = false) {
         rawFromBuffer = false;
-        // Inside a transaction a row that may be written is read with its lock, where the
-        // engine does not lock on begin, so nobody changes it between this read and the write.
         Statement* reader = rowStatement.get();
         bool locking = false;
-        if (keyed && lock == LockType::OptimisticValues && con->transactionDepth > 0 &&
+        if (forWrite && keyed && con->transactionDepth > 0 &&
             !con->backend->lockRowsSuffix().isEmpty()) {
             if (!lockingRowStatement) {
                 QString error;
@@ -462,6 +462,8 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
                 con->addBackendError(error, code);
                 return nullptr;
             }
+            // A plain read by key waits for no lock: it has nothing to guard against.
+            d->rowStatement->setGuarded(false);
             for (int c = 0; c < d->rowStatement->columnCount(); ++c) {
                 d->columns << d->rowStatement->columnName(c);
                 d->kinds.push_back(kindOf(d->rowStatement->declaredType(c)));
