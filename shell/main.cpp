@@ -1,9 +1,9 @@
 // Program entry: start-up (configuration, splash, login, rights, working connection) and then
 // the main window's event loop. "--write-config [path]" writes a configuration file naming the
-// embedded database when there is none, and does nothing else; "--importar-contas file.csv"
-// loads the chart of accounts into the configured database (modImportaContas.h), and nothing
-// else. "--preparar-servidor" prepares the new database of the server the configuration names,
-// then starts as usual.
+// embedded database (or, with --server, --database and --user, an office's server) when there is
+// none, and does nothing else; "--importar-contas file.csv" loads the chart of accounts into the
+// configured database (modImportaContas.h), and nothing else. "--preparar-servidor" prepares
+// the new database of the server the configuration names, then starts as usual.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
@@ -20,18 +20,32 @@
 #include "shell/frmTrocaSenha.h"
 #include "shell/modIdioma.h"
 #include "shell/modImportaContas.h"
+#include "shell/modConfiguracao.h"
 #include "shell/modInicio.h"
 
 namespace {
 
+QString valorDe(const QStringList& args, const QString& opcao) {
+    const qsizetype i = args.indexOf(opcao);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+}
+
 int escreveConfiguracao(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const qsizetype i = args.indexOf(QStringLiteral("--write-config"));
-    const QString caminho =
-        i + 1 < args.size() ? args.at(i + 1)
-                            : platform::settings::programFolder() + QStringLiteral("/CONFIG.CFG");
-    return shell::EscreveConfiguracaoPadrao(caminho);
+    QString caminho = valorDe(args, QStringLiteral("--write-config"));
+    if (caminho.isEmpty() || caminho.startsWith(QLatin1String("--")))
+        caminho = platform::settings::programFolder() + QStringLiteral("/CONFIG.CFG");
+    const QString servidor = valorDe(args, QStringLiteral("--server"));
+    if (servidor.isEmpty()) return shell::EscreveConfiguracaoPadrao(caminho);
+    shell::ConfiguracaoCFG cfg;
+    cfg.DSN = QStringLiteral("Quendra");
+    cfg.ServerName = servidor;
+    cfg.DataBase = valorDe(args, QStringLiteral("--database"));
+    cfg.UserName = valorDe(args, QStringLiteral("--user"));
+    QTextStream entrada(stdin);
+    cfg.PassWord = entrada.readLine();
+    return shell::EscreveConfiguracao(caminho, cfg);
 }
 
 int importaContas(int argc, char** argv) {

@@ -245,11 +245,15 @@ bool Main(const OpcoesInicio& opcoes) {
 }
 
 int EscreveConfiguracaoPadrao(const QString& caminho) {
-    if (QFileInfo::exists(caminho)) return 0;
     ConfiguracaoCFG cfg;
     cfg.DSN = QStringLiteral("Quendra");
     cfg.DataBase = QStringLiteral("quendra.db");
     cfg.ServerName = QStringLiteral("local");
+    return EscreveConfiguracao(caminho, cfg);
+}
+
+int EscreveConfiguracao(const QString& caminho, const ConfiguracaoCFG& cfg) {
+    if (QFileInfo::exists(caminho)) return 0;
     QString erro;
     if (!GravaCFG(caminho, cfg, &erro)) {
         qWarning("%s", qUtf8Printable(erro));

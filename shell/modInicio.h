@@ -9,6 +9,7 @@
 namespace shell {
 
 class frmLogin;
+struct ConfiguracaoCFG;
 
 struct OpcoesInicio {
     // The command line after the program's name, its arguments joined by blanks.
@@ -51,5 +52,9 @@ frmLogin* JanelaLogin();
 // "--write-config [path]". Answers the process's exit code; nothing is written over a file that
 // exists.
 int EscreveConfiguracaoPadrao(const QString& caminho);
+// The same for a workstation of an office's server: "--write-config [path] --server
+// postgresql://host[:port][?sslmode=mode] --database name --user name", the password read from
+// the standard input so that it never shows in the process list.
+int EscreveConfiguracao(const QString& caminho, const ConfiguracaoCFG& cfg);
 
 }  // namespace shell
