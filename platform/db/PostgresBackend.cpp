@@ -89,35 +89,46 @@ Spelling& spelling() {
     return s;
 }
 
-// '?' placeholders become $1, $2 ... outside literals, quoted names and comments.
-QString numberPlaceholders(const QString& sql, int* count) {
-    QString out;
-    out.reserve(sql.size() + 8);
-    int n = 0;
+// Calls f(position, character) for each character outside literals, quoted names and comments.
+template <class F>
+void forEachCodeChar(const QString& sql, F f) {
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"') {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? sql.size() - 1 : end;
-            out += sql.mid(i, stop - i + 1);
-            i = stop;
-        } else if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-') {
-            const qsizetype end = sql.indexOf(u'\n', i);
-            const qsizetype stop = end < 0 ? sql.size() - 1 : end;
-            out += sql.mid(i, stop - i + 1);
-            i = stop;
-        } else if (c == u'/' && i + 1 < sql.size() && sql.at(i + 1) == u'*') {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype stop = end < 0 ? sql.size() - 1 : end + 1;
-            out += sql.mid(i, stop - i + 1);
-            i = stop;
-        } else if (c == u'?') {
-            out += QLatin1Char('$') + QString::number(++n);
-        } else {
-            out += c;
+        qsizetype end = -1;
+        if (c == u'\'' || c == u'"')
+            end = sql.indexOf(c, i + 1);
+        else if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-')
+            end = sql.indexOf(u'\n', i);
+        else if (c == u'/' && i + 1 < sql.size() && sql.at(i + 1) == u'*')
+            end = sql.indexOf(QLatin1String("*/"), i + 2) + 1;
+        else {
+            f(i, c);
+            continue;
         }
+        i = end <= 0 ? sql.size() : end;
     }
-    if (count) *count = n;
+}
+
+// '?' placeholders become $n, numbered after those the statement already has ($1, $2 ...):
+// the layer appends '?' conditions to statements the translator numbered.
+QString numberPlaceholders(const QString& sql, int* count) {
+    int highest = 0;
+    QList<qsizetype> marks;
+    forEachCodeChar(sql, [&](qsizetype i, QChar c) {
+        if (c == u'?') {
+            marks << i;
+        } else if (c == u'$' && (i == 0 || !(sql.at(i - 1).isLetterOrNumber() ||
+                                              sql.at(i - 1) == u'_'))) {
+            qsizetype j = i + 1;
+            while (j < sql.size() && sql.at(j).isDigit()) ++j;
+            if (j > i + 1) highest = std::max(highest, sql.mid(i + 1, j - i - 1).toInt());
+        }
+    });
+    QString out = sql;
+    int n = highest + int(marks.size());
+    for (qsizetype k = marks.size() - 1; k >= 0; --k)
+        out.replace(marks[k], 1, QLatin1Char('$') + QString::number(n--));
+    if (count) *count = highest + int(marks.size());
     return out;
 }
 
