@@ -41,7 +41,9 @@ QHash<QString, QString> connectValues(const QString& connectString) {
 // The database file named by a connect string: its DATABASE (or DBQ) value, or the text
 // itself when it holds no KEY=value pairs.
 QString databaseOf(const QString& connectString) {
-    if (!connectString.contains(QLatin1Char('='))) return connectString.trimmed();
+    const QString text = connectString.trimmed();
+    if (!text.contains(QLatin1Char('=')) || text.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive))
+        return text;
     const auto values = connectValues(connectString);
     return values.value(QStringLiteral("DATABASE"), values.value(QStringLiteral("DBQ")));
 }
@@ -54,37 +56,52 @@ QString conninfoValue(const QString& value) {
 
 }  // namespace
 
+namespace {
+
+bool isServerUrl(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    return t.startsWith(QLatin1String("postgresql://")) || t.startsWith(QLatin1String("postgres://"));
+}
+
+}  // namespace
+
 bool namesServer(const QString& connectString) {
     const auto values = connectValues(connectString);
-    const QString server = values.value(QStringLiteral("SERVER")).toLower();
-    return server.startsWith(QLatin1String("postgresql:")) ||
-           server.startsWith(QLatin1String("postgres:")) ||
+    return isServerUrl(values.value(QStringLiteral("SERVER"))) || isServerUrl(databaseOf(connectString)) ||
            values.value(QStringLiteral("DRIVER")).contains(QLatin1String("postgres"), Qt::CaseInsensitive);
 }
 
 QString serverConnectionInfo(const QString& connectString) {
     const auto values = connectValues(connectString);
-    // SERVER=postgresql://host:port?sslmode=mode; HOST, PORT and SSLMODE may also come alone.
-    const QUrl url(values.value(QStringLiteral("SERVER")));
-    QString host = url.host(), port = url.port() > 0 ? QString::number(url.port()) : QString();
-    QString sslmode = QUrlQuery(url).queryItemValue(QStringLiteral("sslmode"));
-    host = values.value(QStringLiteral("HOST"), host);
-    port = values.value(QStringLiteral("PORT"), port);
-    sslmode = values.value(QStringLiteral("SSLMODE"), sslmode);
+    // SERVER=postgresql://host:port?sslmode=mode names the server and DATABASE the database;
+    // or DATABASE=postgresql://user@host:port/database names both. HOST, PORT and SSLMODE may
+    // also come alone.
+    const QString database = databaseOf(connectString);
+    const QUrl url(isServerUrl(database) ? database : values.value(QStringLiteral("SERVER")));
+    const QUrlQuery query(url);
+    auto pick = [&](const char* key, const QString& fromUrl) {
+        return values.value(QLatin1String(key), fromUrl);
+    };
+    QString host = pick("HOST", url.host());
+    const QString port = pick("PORT", url.port() > 0 ? QString::number(url.port()) : QString());
+    const QString sslmode = pick("SSLMODE", query.queryItemValue(QStringLiteral("sslmode")));
+    QString name = isServerUrl(database) ? url.path().mid(1) : database;
+    QString user = url.userName().isEmpty() ? values.value(QStringLiteral("UID")) : url.userName();
+    QString password =
+        url.password().isEmpty() ? values.value(QStringLiteral("PWD")) : url.password();
     QStringList parts;
     auto add = [&parts](const char* key, const QString& value) {
         if (!value.isEmpty()) parts << QLatin1String(key) + QLatin1Char('=') + conninfoValue(value);
     };
     add("host", host.isEmpty() ? QStringLiteral("localhost") : host);
     add("port", port);
-    add("dbname", values.value(QStringLiteral("DATABASE")));
-    add("user", values.value(QStringLiteral("UID")));
-    add("password", values.value(QStringLiteral("PWD")));
+    add("dbname", name);
+    add("user", user);
+    add("password", password);
     add("sslmode", sslmode);
     add("connect_timeout", QStringLiteral("10"));
     return parts.join(QLatin1Char(' '));
 }
-
 
 void registerProcedure(const QString& name, Procedure procedure) {
     QMutexLocker lock(&registryMutex());
@@ -104,8 +121,7 @@ Connection& Connection::operator=(const Connection&) = default;
 bool Connection::open(const QString& connectString) {
     close();
     const bool server = namesServer(connectString);
-    const QString database =
-        server ? connectValues(connectString).value(QStringLiteral("DATABASE")) : databaseOf(connectString);
+    const QString database = databaseOf(connectString);
     if (database.isEmpty()) {
         d_->addError(kErrGeneral, QStringLiteral("Banco de dados não informado na conexão."));
         return false;

@@ -29,7 +29,8 @@ public:
     // Opens from a connect string of KEY=value pairs ("DATABASE=path" or "DBQ=path"; DSN,
     // SERVER, UID, PWD and APP are accepted) or from a plain database file path. A SERVER of
     // "postgresql://host[:port][?sslmode=mode]" (or HOST, PORT, SSLMODE given alone) opens the
-    // database named DATABASE on that server, as UID with password PWD.
+    // database named DATABASE on that server, as UID with password PWD; a DATABASE (or the
+    // whole text) of "postgresql://user@host:port/database" names both at once.
     bool open(const QString& connectString);
     // Makes in a new, empty database what its schema needs first. Creates nothing else.
     bool prepareNewDatabase();

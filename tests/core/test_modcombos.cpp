@@ -19,7 +19,12 @@ protected:
     // Rows (code, text) in this order, read back as a look-up reads them; a null QVariant
     // stands for a null column.
     std::unique_ptr<Resultset> Linhas(const QList<std::pair<QVariant, QVariant>>& linhas) {
-        exec("CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo, Nome TEXT)");
+        // Codes of any kind in one column: the embedded engine's columns take them as they
+        // come; the server's codes are text.
+        exec(testsupport::onServer()
+                 ? "CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo TEXT, "
+                   "Nome TEXT)"
+                 : "CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo, Nome TEXT)");
         exec("DELETE FROM Itens");
         int ordem = 0;
         for (const auto& [codigo, nome] : linhas)

@@ -203,9 +203,7 @@ TEST_F(SenhaFormTest, FailedStoreKeepsTheChangeWindowAndLogsNobodyIn) {
     entra(login, "ANA", "ABC123", login.cmdBotoes(forms::BotaoConfirmar));
     ASSERT_TRUE(login.AlterandoSenha());
     // The database refuses the write.
-    exec(
-        "CREATE TRIGGER trg_bloqueio BEFORE UPDATE ON Usuario BEGIN SELECT RAISE(ABORT, "
-        "'gravação bloqueada'); END");
+    refuseWrites("trg_bloqueio", "Usuario", "UPDATE", "gravação bloqueada");
     dialogs.answerMessage(MsgAnswer::Ok, "gravação bloqueada");
     type(*login.txtCampos[2], "NOVO99");
     type(*login.txtCampos[3], "NOVO99");

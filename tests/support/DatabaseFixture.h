@@ -41,6 +41,18 @@ protected:
         ASSERT_TRUE(con.execute(sql, params)) << sql.toStdString() << ": " << lastError().toStdString();
     }
 
+    // The database refuses operation on table with message until allowWrites(name, table).
+    void refuseWrites(const QString& name, const QString& table, const QString& operation,
+                      const QString& message) {
+        QString error;
+        ASSERT_TRUE(testsupport::refuseWrites(path, name, table, operation, message, &error))
+            << error.toStdString();
+    }
+    void allowWrites(const QString& name, const QString& table) {
+        QString error;
+        ASSERT_TRUE(testsupport::allowWrites(path, name, table, &error)) << error.toStdString();
+    }
+
     QString lastError() const {
         const auto errors = con.errors();
         return errors.isEmpty() ? QString() : errors.last().description;

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QUrl>
 #include <atomic>
 
 #include "database/Bootstrap.h"
@@ -25,9 +26,12 @@ QHash<QString, QString> infoValues() {
 }
 
 QString connectStringFor(const QString& database) {
+    // One URL, so that tests can put it wherever a database file's path goes.
     const ServerFields f = serverFields(database);
-    return QStringLiteral("SERVER=%1;DATABASE=%2;UID=%3;PWD=%4")
-        .arg(f.server, f.database, f.user, f.password);
+    QUrl url(f.server + QLatin1Char('/') + database);
+    url.setUserName(f.user);
+    if (!f.password.isEmpty()) url.setPassword(f.password);
+    return url.toString();
 }
 
 struct Admin {
@@ -132,8 +136,7 @@ QString newEmptyServerDatabase(QString* error) {
 }
 
 QString serverDatabaseOf(const QString& connectString) {
-    const qsizetype at = connectString.indexOf(QLatin1String("DATABASE="));
-    return at < 0 ? QString() : connectString.mid(at + 9).section(QLatin1Char(';'), 0, 0);
+    return QUrl(connectString).path().mid(1);
 }
 
 void dropTestDatabase(const QString& connectString) {
@@ -142,6 +145,57 @@ void dropTestDatabase(const QString& connectString) {
     if (!name.startsWith(QLatin1String("quendra_t"))) return;
     Admin admin;
     if (admin.ok()) admin.run("DROP DATABASE IF EXISTS " + name.toUtf8() + " WITH (FORCE)");
+}
+
+namespace {
+
+// Runs a statement of the engine's own language, past the translator.
+bool runNative(const QString& database, const QString& sql, QString* error) {
+    if (!platform::db::namesServer(database)) {
+        platform::db::Connection con;
+        if (!con.open(database) || !con.execute(sql)) {
+            if (error && !con.errors().isEmpty()) *error = con.errors().last().description;
+            return false;
+        }
+        return true;
+    }
+    PGconn* conn = PQconnectdb(platform::db::serverConnectionInfo(database).toUtf8().constData());
+    PGresult* res = PQexec(conn, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+    if (!ok && error) *error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    PQclear(res);
+    PQfinish(conn);
+    return ok;
+}
+
+}  // namespace
+
+bool refuseWrites(const QString& database, const QString& name, const QString& table,
+                  const QString& operation, const QString& message, QString* error) {
+    QString text = message;
+    text.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (!platform::db::namesServer(database))
+        return runNative(database,
+                         QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT "
+                                        "RAISE(ABORT, '%4'); END")
+                             .arg(name, operation, table, text),
+                         error);
+    return runNative(database,
+                     QStringLiteral("CREATE FUNCTION %1_recusa() RETURNS trigger LANGUAGE plpgsql "
+                                    "AS $$BEGIN RAISE EXCEPTION '%4'; END$$; CREATE TRIGGER %1 "
+                                    "BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1_recusa()")
+                         .arg(name, operation, table, text),
+                     error);
+}
+
+bool allowWrites(const QString& database, const QString& name, const QString& table,
+                 QString* error) {
+    if (!platform::db::namesServer(database))
+        return runNative(database, QStringLiteral("DROP TRIGGER %1").arg(name), error);
+    return runNative(database,
+                     QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1_recusa()")
+                         .arg(name, table),
+                     error);
 }
 
 }  // namespace testsupport

@@ -18,10 +18,12 @@ struct ServerFields {
     QString password;
 };
 ServerFields serverFields(const QString& database);
-// The database name in a server connect string.
+// The database name in a test server database's URL.
 QString serverDatabaseOf(const QString& connectString);
 
-// The connect string of a new database with the schema and seed, or empty with error set.
+// A new database with the schema and seed: its file path, or its server URL
+// ("postgresql://user@host:port/name", which the data layer takes wherever a path goes); empty
+// with error set on failure.
 // fileInFolder is used for the embedded engine (the file need not exist yet).
 QString newTestDatabase(const QString& fileInFolder, QString* error);
 // Drops a server database newTestDatabase made; connections to it are ended first.
@@ -30,6 +32,14 @@ void dropTestDatabase(const QString& connectString);
 // A connect string to an empty database on the test server, made for the caller and dropped
 // with dropTestDatabase; empty when the tests do not run on a server.
 QString newEmptyServerDatabase(QString* error);
+
+// Makes the database refuse every operation ("INSERT", "UPDATE" or "DELETE") on table with
+// message, as a trigger of the database's own would; undone by allowWrites. False with error
+// set when the trigger could not be made.
+bool refuseWrites(const QString& database, const QString& name, const QString& table,
+                  const QString& operation, const QString& message, QString* error);
+bool allowWrites(const QString& database, const QString& name, const QString& table,
+                 QString* error);
 
 }  // namespace testsupport
 

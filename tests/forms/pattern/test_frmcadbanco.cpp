@@ -348,9 +348,7 @@ TEST_F(BancoTest, DatabaseRefusingTheWriteKeepsTheEditState) {
     auto& f = Abre();
     Clica(BotaoAlterar);
     retype(txt(1), "Outro Nome");
-    exec(
-        "CREATE TRIGGER recusa BEFORE UPDATE ON CADBanco BEGIN SELECT RAISE(ABORT, 'recusado'); "
-        "END");
+    refuseWrites("recusa", "CADBanco", "UPDATE", "recusado");
     dialogs.answerMessage(MsgAnswer::Ok, "recusado");
     Clica(BotaoConfirmar);
     EXPECT_EQ(f.Rotina(), Altera);

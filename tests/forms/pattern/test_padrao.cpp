@@ -99,6 +99,18 @@ protected:
                                     platform::db::LockType::ReadOnly, 0, {});
         return rs && !rs->isEof() ? rs->value(0) : QVariant();
     }
+    // How Item's Qtd is stored, kind and value. Only the embedded engine's columns can hold
+    // a number as text; on the server the kind is always the column's.
+    QString Guardado(int id) {
+        if (!testsupport::onServer())
+            return Valor(QStringLiteral("SELECT typeof(Qtd) || ':' || COALESCE(Qtd, '') FROM Item "
+                                        "WHERE IdItem = %1")
+                             .arg(id))
+                .toString()
+                .replace(QLatin1String("null:"), QLatin1String("null"));
+        const QVariant v = Valor(QStringLiteral("SELECT Qtd FROM Item WHERE IdItem = %1").arg(id));
+        return v.isNull() ? QStringLiteral("null") : QStringLiteral("integer:") + v.toString();
+    }
     platform::ui::TextBox& txt(int i) { return *form->txtCampos(i); }
 
     Pai pai;
@@ -129,13 +141,12 @@ TEST_F(PadraoTest, ZeroTypedIsKeptAndEmptyIsNull) {
     testsupport::tabOut(txt(2));
     form->AtribuiCampo(3, "zero");
     form->cmdBotoes_Click(BotaoConfirmar);
-    EXPECT_EQ(Valor("SELECT typeof(Qtd) || ':' || Qtd FROM Item WHERE IdItem = 3").toString(),
-              "integer:0");
+    EXPECT_EQ(Guardado(3), "integer:0");
 
     form->cmdBotoes_Click(BotaoIncluir);
     form->AtribuiCampo(3, "vazio");
     form->cmdBotoes_Click(BotaoConfirmar);
-    EXPECT_EQ(Valor("SELECT typeof(Qtd) FROM Item WHERE IdItem = 4").toString(), "null");
+    EXPECT_EQ(Guardado(4), "null");
 
     // Altering another field leaves a stored 0 alone, even after the field was visited.
     form->cmdBotoes_Click(BotaoPrimeiro);
@@ -145,8 +156,7 @@ TEST_F(PadraoTest, ZeroTypedIsKeptAndEmptyIsNull) {
     testsupport::tabOut(txt(2));
     form->AtribuiCampo(3, "zero alterado");
     form->cmdBotoes_Click(BotaoConfirmar);
-    EXPECT_EQ(Valor("SELECT typeof(Qtd) || ':' || Qtd FROM Item WHERE IdItem = 3").toString(),
-              "integer:0");
+    EXPECT_EQ(Guardado(3), "integer:0");
 }
 
 // A key taken by another workstation between the proposal and the confirm is taken again.

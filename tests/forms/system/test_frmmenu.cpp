@@ -147,7 +147,8 @@ TEST_F(MenuTest, ConfirmChecksFieldsInOrder) {
     f.AtribuiCampo(7, "I");
     Clica(BotaoConfirmar);
     EXPECT_EQ(f.Rotina(), Paginacao);
-    EXPECT_EQ(Valor("SELECT COALESCE(IdMenuPai, 'n') || COALESCE(CodRotina, 'n') || "
+    EXPECT_EQ(Valor("SELECT COALESCE(CAST(IdMenuPai AS VARCHAR(10)), 'n') || "
+                    "COALESCE(CAST(CodRotina AS VARCHAR(10)), 'n') || "
                     "COALESCE(Descricao, 'n') || Status FROM Menu WHERE IdMenu = 50")
                   .toString(),
               "nnnI");

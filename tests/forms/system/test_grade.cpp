@@ -237,7 +237,8 @@ TEST_F(GradeTest, IncludeOnTheLastPage) {
     ConfereAtual("40", 5);
     EXPECT_EQ(LinhaDosCampos(0), -1);
     EXPECT_EQ(Valor("SELECT Menu || '/' || Status || '/' || CodSistema || '/' || "
-                    "COALESCE(IdMenuPai, 'null') || '/' || COALESCE(CodRotina, 'null') "
+                    "COALESCE(CAST(IdMenuPai AS VARCHAR(10)), 'null') || '/' || "
+                    "COALESCE(CAST(CodRotina AS VARCHAR(10)), 'null') "
                     "FROM Menu WHERE IdMenu = 40")
                   .toString(),
               "M99/A/30/null/null");

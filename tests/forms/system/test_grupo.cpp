@@ -120,9 +120,7 @@ TEST_F(GrupoTest, ARefusedDeleteLeavesTheGroupWithAllItsRows) {
     auto& g = Abre<frmGrupoUsuario>();
     for (const char* tabela : {"GrupoUsuario", "GrupoxAtributo", "GrupoxUsuario"}) {
         SCOPED_TRACE(tabela);
-        exec(QStringLiteral("CREATE TRIGGER Recusa BEFORE DELETE ON %1 BEGIN "
-                            "SELECT RAISE(ABORT, 'exclusão recusada pelo banco'); END")
-                 .arg(QString::fromLatin1(tabela)));
+        refuseWrites("Recusa", tabela, "DELETE", "exclusão recusada pelo banco");
         EscolheLinha(g, 3);
         Clica(BotaoExcluir);
         dialogs.answerMessage(MsgAnswer::Ok, "exclusão recusada pelo banco");
@@ -131,7 +129,7 @@ TEST_F(GrupoTest, ARefusedDeleteLeavesTheGroupWithAllItsRows) {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM GrupoUsuario WHERE CodGrupo = 3"), 1);
         EXPECT_EQ(LinhasDoGrupo3(), 5);
         Clica(BotaoCancelar);
-        exec("DROP TRIGGER Recusa");
+        allowWrites("Recusa", tabela);
     }
     // The connection is usable afterwards: the delete goes through.
     EscolheLinha(g, 3);
