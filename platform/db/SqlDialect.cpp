@@ -267,6 +267,39 @@ private:
         }
     }
 
+    // The type of each column a table definition declares: the word after the column's name,
+    // where a definition starts (the column list's start or a comma; ADD [COLUMN] in ALTER).
+    void translateColumnTypes(Nodes& st) {
+        const size_t second = nextSig(st, nextSig(st, 0) + 1);
+        if (second >= st.size() || !isWord(st[second], "TABLE")) return;
+        auto typeAt = [this](Nodes& v, size_t name) {
+            if (name >= v.size() || !isName(v[name])) return;
+            const size_t type = nextSig(v, name + 1);
+            if (type >= v.size() || v[type].kind != Kind::Word) return;
+            const auto written = rules_.columnType(v[type].text);
+            if (!written) return;
+            const size_t length = nextSig(v, type + 1);
+            if (length < v.size() && v[length].kind == Kind::Group)
+                v.erase(v.begin() + type + 1, v.begin() + length + 1);
+            v[type] = rawNode(*written);
+        };
+        for (size_t i = second + 1; i < st.size(); ++i) {
+            if (st[i].kind == Kind::Group) {
+                Nodes& columns = st[i].children;
+                typeAt(columns, nextSig(columns, 0));
+                for (size_t k = 0; k < columns.size(); ++k)
+                    if (isPunct(columns[k], ',')) typeAt(columns, nextSig(columns, k + 1));
+                return;
+            }
+            if (isWord(st[i], "ADD")) {
+                size_t name = nextSig(st, i + 1);
+                if (name < st.size() && isWord(st[name], "COLUMN")) name = nextSig(st, name + 1);
+                typeAt(st, name);
+                return;
+            }
+        }
+    }
+
     bool translateStatement(Nodes& st, bool topLevel) {
         const size_t first = nextSig(st, 0);
         if (first >= st.size()) return true;
@@ -282,6 +315,7 @@ private:
             }
         }
         if (!translateSelects(st)) return false;
+        if (topLevel && (isWord(head, "CREATE") || isWord(head, "ALTER"))) translateColumnTypes(st);
         if (topLevel && isWord(head, "UPDATE")) return translateUpdate(st);
         if (topLevel && isWord(head, "DELETE")) return translateDelete(st);
         return true;

@@ -148,6 +148,12 @@ public:
         QString afterPattern;
     };
     virtual std::optional<LikeForm> likeForm() const { return std::nullopt; }
+    // A column's type in CREATE TABLE or ALTER TABLE ... ADD, as the engine writes it: the
+    // text that replaces the type name and its length, if any; nullopt keeps it as written.
+    virtual std::optional<QString> columnType(const QString& type) const {
+        Q_UNUSED(type);
+        return std::nullopt;
+    }
 
     // A call of one of the original dialect's functions, arguments already translated; Keep
     // for names the dialect does not define (the engine's and the database's own functions).

@@ -110,6 +110,30 @@ public:
     QString systemObjects() const override { return QLatin1String(kSystemObjects); }
     QString foldName(const QString& name) const override { return name.toLower(); }
     bool numbersParameters() const override { return true; }
+    // The original's column types this engine lacks. Text columns take text of any length,
+    // as on SQLite, so that a value written there is never refused here.
+    std::optional<QString> columnType(const QString& type) const override {
+        static const QHash<QString, QString> types = {
+            {QStringLiteral("CHAR"), QStringLiteral("VARCHAR")},
+            {QStringLiteral("NCHAR"), QStringLiteral("VARCHAR")},
+            {QStringLiteral("VARCHAR"), QStringLiteral("VARCHAR")},
+            {QStringLiteral("NVARCHAR"), QStringLiteral("VARCHAR")},
+            {QStringLiteral("NTEXT"), QStringLiteral("TEXT")},
+            {QStringLiteral("BLOB"), QStringLiteral("BYTEA")},
+            {QStringLiteral("IMAGE"), QStringLiteral("BYTEA")},
+            {QStringLiteral("BINARY"), QStringLiteral("BYTEA")},
+            {QStringLiteral("VARBINARY"), QStringLiteral("BYTEA")},
+            {QStringLiteral("DATETIME"), QStringLiteral("TIMESTAMP(0)")},
+            {QStringLiteral("SMALLDATETIME"), QStringLiteral("TIMESTAMP(0)")},
+            {QStringLiteral("TINYINT"), QStringLiteral("SMALLINT")},
+            {QStringLiteral("BIT"), QStringLiteral("SMALLINT")},
+            {QStringLiteral("MONEY"), QStringLiteral("NUMERIC(19,4)")},
+            {QStringLiteral("SMALLMONEY"), QStringLiteral("NUMERIC(10,4)")},
+        };
+        const auto it = types.constFind(type.toUpper());
+        if (it == types.constEnd()) return std::nullopt;
+        return *it;
+    }
     std::optional<LikeForm> likeForm() const override {
         return LikeForm{QStringLiteral("ILIKE"), QStringLiteral(" COLLATE \"und-x-icu\"")};
     }

@@ -10,6 +10,7 @@
 
 #include "database/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlDialect.h"
 
 namespace testsupport {
 namespace {
@@ -56,12 +57,14 @@ struct Admin {
     }
 };
 
-// The template's name changes with the scripts, so a run never clones an outdated one.
+// The template's name changes with the scripts and with what the server is sent for them, so
+// a run never clones an outdated one.
 QByteArray templateName() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const database::Script& s : database::builtInScripts()) {
         hash.addData(s.name.toUtf8());
         hash.addData(s.text.toUtf8());
+        hash.addData(platform::db::translateSql(s.text, platform::db::Dialect::PostgreSQL).sql.toUtf8());
     }
     return "quendra_tpl_" + hash.result().toHex().left(12);
 }
