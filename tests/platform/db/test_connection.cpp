@@ -47,6 +47,37 @@ TEST_F(ConnectionTest, TextComparesWithoutLetterCaseBeyondAscii) {
     EXPECT_EQ(ordered->value(0).toString(), "ÁGUA");
 }
 
+// The same rows in the same order on either engine: letter case never counts, accents always
+// do, and a word without accents comes before the same word with them.
+TEST_F(ConnectionTest, CaseBlindAccentKeepingRowsAndOrder) {
+    exec("CREATE TABLE Palavra (Id INTEGER PRIMARY KEY, Nome VARCHAR(20) COLLATE ci)");
+    const char* palavras[] = {"agua", "Água", "AGUA", "ação", "Acao", "maçã", "Maca", "MAÇÃ", "Zé", "ze"};
+    int id = 0;
+    for (const char* p : palavras) exec("INSERT INTO Palavra VALUES (?, ?)", {++id, QString::fromUtf8(p)});
+    struct Case {
+        const char* sql;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {"WHERE Nome = 'AGUA' ORDER BY Id", {1, 3}},
+        {"WHERE Nome = 'ÁGUA' ORDER BY Id", {2}},
+        {"WHERE Nome LIKE 'ma%' ORDER BY Id", {6, 7, 8}},
+        {"WHERE Nome LIKE '%ÇÃ' ORDER BY Id", {6, 8}},
+        {"WHERE Nome LIKE 'ac_o' ORDER BY Id", {5}},
+        {"WHERE Nome > 'MACA' ORDER BY Id", {6, 8, 9, 10}},
+        {"ORDER BY Nome, Id", {5, 4, 1, 3, 2, 7, 6, 8, 10, 9}},
+        {"ORDER BY Nome DESC, Id", {9, 10, 6, 8, 7, 2, 1, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = con.openResultset(QStringLiteral("SELECT Id FROM Palavra ") + c.sql);
+        ASSERT_TRUE(rs) << lastError().toStdString();
+        QList<int> ids;
+        for (; !rs->isEof(); rs->moveNext()) ids << rs->value(0).toInt();
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
 TEST_F(ConnectionTest, ConcatReadsNullAsEmpty) {
     auto rs = con.openResultset("SELECT CONCAT('a', NULL, 1, 'b')");
     ASSERT_TRUE(rs);
