@@ -38,8 +38,13 @@ int ImportaContasLinhaComando(const QStringList& args, QTextStream& saida, QText
     }
     platform::db::Connection con;
     QString erro;
-    const QString banco = CaminhoBancoDados(cfg.DataBase);
-    if (!database::openDatabase(con, banco, &erro)) {
+    // A server's database is reached with the configuration's user; its name alone is shown.
+    const bool servidor = platform::db::namesServer(QStringLiteral("SERVER=") + cfg.ServerName);
+    const QString banco = servidor ? cfg.DataBase : CaminhoBancoDados(cfg.DataBase);
+    const QString alvo = servidor ? QStringLiteral("SERVER=%1;UID=%2;PWD=%3;DATABASE=%4")
+                                        .arg(cfg.ServerName, cfg.UserName, cfg.PassWord, banco)
+                                  : banco;
+    if (!database::openDatabase(con, alvo, &erro)) {
         erros << "Não foi possível abrir o banco de dados " << banco << ": " << erro << '\n';
         return 1;
     }

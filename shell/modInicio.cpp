@@ -127,7 +127,9 @@ QString MontaStringConexao() {
 }
 
 QString CaminhoBancoDados(const QString& SQLDataBase) {
-    if (SQLDataBase.isEmpty() || QFileInfo(SQLDataBase).isAbsolute()) return SQLDataBase;
+    if (SQLDataBase.isEmpty() || QFileInfo(SQLDataBase).isAbsolute() ||
+        platform::db::namesServer(SQLDataBase))
+        return SQLDataBase;
     return QDir(platform::settings::dataFolder()).filePath(SQLDataBase);
 }
 

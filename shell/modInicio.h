@@ -39,7 +39,8 @@ QString MontaStringConexao();
 
 // The database file named by the configuration: a relative name lies in the user's data folder.
 // A configuration whose server is "postgresql://host[:port][?sslmode=mode]" names a database
-// on that server instead, and DATABASE is its name there.
+// on that server instead, and DATABASE is its name there; a DATABASE that is itself a server
+// URL ("postgresql://user@host:port/name") is kept as it is.
 QString CaminhoBancoDados(const QString& SQLDataBase);
 
 // The application's help file: the program's folder, its name and ".HLP".

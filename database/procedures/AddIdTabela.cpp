@@ -97,22 +97,14 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
     auto rs = advance();
     if (!rs) return false;
     if (rs->isEof()) {
-        auto existe = con.openResultset(QStringLiteral("SELECT 1 FROM Contador WHERE Tabela = ?"),
-                                        platform::db::CursorType::ForwardOnly,
-                                        platform::db::LockType::ReadOnly, 0, {counter});
-        if (!existe) return false;
-        if (!existe->isEof()) return noLimite();
+        // A new counter, or one at its limit: only the second stays without a row to move.
         if (!con.execute(QStringLiteral("INSERT INTO Contador (Tabela, Contador) VALUES (?, 0) "
                                         "ON CONFLICT (Tabela) DO NOTHING"),
                          {counter}))
             return false;
         rs = advance();
         if (!rs) return false;
-        if (rs->isEof()) {
-            con.addError({platform::db::kErrGeneral,
-                          QStringLiteral("AddIdTabela: o contador %1 não pôde ser criado.").arg(counter), 0});
-            return false;
-        }
+        if (rs->isEof()) return noLimite();
     }
     qint64 first = rs->value(0).toLongLong() - count + 1;
     // Never a key that a row already has: the block starts past the highest one used.

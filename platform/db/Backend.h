@@ -58,7 +58,7 @@ public:
     virtual QList<TableColumn> tableColumns(const QString& table) const = 0;
     // Expression that is true when column holds exactly the bound value, nulls included: text
     // compares letter for letter, case included, whatever the column's collation.
-    virtual QString nullSafeEquals(const QString& column) const = 0;
+    virtual QString nullSafeEquals(const QString& column, const QString& declaredType) const = 0;
     virtual QString rowIdColumn() const = 0;  // empty when the engine has none
     virtual void setTimeout(int seconds) = 0;
     virtual bool timedOut() const = 0;

@@ -146,7 +146,10 @@ QString typeName(Oid type) {
         case kTimestamp:
         case kTimestampTz: return QStringLiteral("TIMESTAMP");
         case kBytea: return QStringLiteral("BLOB");
-        default: return QStringLiteral("VARCHAR");
+        case kText:
+        case kVarchar:
+        case kBpchar: return QStringLiteral("VARCHAR");
+        default: return QStringLiteral("OTHER");
     }
 }
 
@@ -235,6 +238,12 @@ class PostgresStatement final : public Statement {
 public:
     PostgresStatement(PostgresBackend* backend, QString sql, int params)
         : backend_(backend), sql_(std::move(sql)), params_(params), values_(params) {}
+    // The connection closed: the statement now fails as a closed connection does.
+    void detach() {
+        clearResult();
+        backend_ = nullptr;
+        name_.clear();
+    }
     ~PostgresStatement() override;
 
     bool describe(Failure* failure);
@@ -329,6 +338,8 @@ public:
     }
 
     void close() override {
+        for (PostgresStatement* stmt : std::as_const(live_)) stmt->detach();
+        live_.clear();
         if (conn_) PQfinish(conn_);
         conn_ = nullptr;
         columnsCache_.clear();
@@ -348,6 +359,7 @@ public:
         int count = 0;
         auto stmt = std::make_unique<PostgresStatement>(this, numberPlaceholders(sql, &count), count);
         Failure failure;
+        remember(stmt.get());
         if (!stmt->describe(&failure)) {
             if (error) *error = failure.text;
             if (errorCode) *errorCode = failure.code;
@@ -412,7 +424,10 @@ public:
         return columns;
     }
 
-    QString nullSafeEquals(const QString& column) const override {
+    QString nullSafeEquals(const QString& column, const QString& declaredType) const override {
+        // Text letter for letter under "C", whatever collation the column compares with.
+        if (declaredType == QLatin1String("VARCHAR"))
+            return column + QStringLiteral(" COLLATE \"C\" IS NOT DISTINCT FROM ?");
         return column + QStringLiteral(" IS NOT DISTINCT FROM ?");
     }
     QString rowIdColumn() const override { return {}; }
@@ -456,6 +471,8 @@ public:
         return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
     }
     void setChanges(qint64 n) { changes_ = n; }
+    void remember(PostgresStatement* stmt) { live_.insert(stmt); }
+    void forget(PostgresStatement* stmt) { live_.remove(stmt); }
     quint64 nextUnnamed() { return ++unnamed_; }
     quint64 currentUnnamed() const { return unnamed_; }
     QByteArray nextName() { return "q" + QByteArray::number(++named_); }
@@ -569,6 +586,10 @@ public:
                          QLatin1Char('"') + spelling().of(name) + QLatin1Char('"'));
         }
         if (failure->code == kQueryCanceled) timedOut_ = true;
+        // Only the first statement of a text would run elsewhere: the same refusal here.
+        if (text == QLatin1String("cannot insert multiple commands into a prepared statement"))
+            text = QStringLiteral("O comando SQL contém mais de uma instrução; cada instrução "
+                                  "deve ser executada à parte.");
         if (failure->code == kUniqueViolation) {
             // "Key (usuario)=(ADM) already exists." names the columns of the refusing index.
             const QString table =
@@ -669,12 +690,15 @@ private:
     quint64 named_ = 0;
     QList<QByteArray> stale_;
     mutable QSet<QByteArray> catalogue_;
+    QSet<PostgresStatement*> live_;
     mutable QHash<QString, QList<TableColumn>> columnsCache_;
     QHash<quint64, QPair<QString, QString>> origins_;
 };
 
 PostgresStatement::~PostgresStatement() {
     clearResult();
+    if (!backend_) return;
+    backend_->forget(this);
     if (!name_.isEmpty() && backend_->handle()) backend_->dropLater(name_);
 }
 
@@ -712,7 +736,7 @@ bool PostgresStatement::describe(Failure* failure) {
 }
 
 bool PostgresStatement::run() {
-    PGconn* conn = backend_->handle();
+    PGconn* conn = backend_ ? backend_->handle() : nullptr;
     if (!conn) {
         failure_.text = QStringLiteral("A conexão não está aberta.");
         return false;

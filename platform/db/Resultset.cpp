@@ -101,6 +101,7 @@ struct Resultset::Impl {
     std::vector<ValueKind> kinds;
     bool anyConversion = true;
     QStringList origins;  // base column of each result column, empty for an expression
+    QStringList declaredTypes;
 
     // Rows held in memory (forward-only sets, and sets that cannot be keyed).
     bool keyed = false;
@@ -171,7 +172,8 @@ struct Resultset::Impl {
             for (const QString& k : keyColumns) parts << (plainColumn(k) + QStringLiteral(" = ?"));
             for (int c = 0; c < columns.size(); ++c)
                 if (!origins[c].isEmpty())
-                    parts << con->backend->nullSafeEquals(plainColumn(origins[c]));
+                    parts << con->backend->nullSafeEquals(plainColumn(origins[c]),
+                                                          declaredTypes.value(c));
             checkClause = parts.join(QStringLiteral(" AND "));
         }
         return checkClause;
@@ -467,6 +469,7 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
             for (int c = 0; c < d->rowStatement->columnCount(); ++c) {
                 d->columns << d->rowStatement->columnName(c);
                 d->kinds.push_back(kindOf(d->rowStatement->declaredType(c)));
+                d->declaredTypes << d->rowStatement->declaredType(c);
                 const bool fromTable =
                     d->rowStatement->originTable(c).compare(shape.table, Qt::CaseInsensitive) == 0;
                 d->origins << (fromTable ? d->rowStatement->originColumn(c) : QString());

@@ -110,10 +110,14 @@ public:
     QString systemObjects() const override { return QLatin1String(kSystemObjects); }
     QString foldName(const QString& name) const override { return name.toLower(); }
     bool numbersParameters() const override { return true; }
-    // The original's column types this engine lacks. Text columns take text of any length,
-    // as on SQLite, so that a value written there is never refused here.
+    // The column types as the embedded engine keeps them: whole numbers of 64 bits, text of
+    // any length (a value written there is never refused here), and the original's types this
+    // engine lacks.
     std::optional<QString> columnType(const QString& type) const override {
         static const QHash<QString, QString> types = {
+            // Whole numbers take 64 bits there.
+            {QStringLiteral("INTEGER"), QStringLiteral("BIGINT")},
+            {QStringLiteral("INT"), QStringLiteral("BIGINT")},
             {QStringLiteral("CHAR"), QStringLiteral("VARCHAR")},
             {QStringLiteral("NCHAR"), QStringLiteral("VARCHAR")},
             {QStringLiteral("VARCHAR"), QStringLiteral("VARCHAR")},

@@ -315,7 +315,7 @@ public:
         return columns;
     }
 
-    QString nullSafeEquals(const QString& column) const override {
+    QString nullSafeEquals(const QString& column, const QString&) const override {
         // BINARY: the stored value exactly, whatever collation the column compares with.
         return column + QStringLiteral(" COLLATE BINARY IS ?");
     }

@@ -339,6 +339,7 @@ int openFiles() {
 // A keyset kept after its connection is closed lets go of the database file, and answers as
 // closed instead of reaching the engine.
 TEST_F(ConnectionTest, ClosingWithAKeysetOpenReleasesTheFile) {
+    SKIP_ON_SERVER("counts the database file's descriptors");
     exec("CREATE TABLE T (Nome VARCHAR(10) COLLATE ci PRIMARY KEY)");
     exec("INSERT INTO T VALUES ('um'), ('dois')");
     con.close();

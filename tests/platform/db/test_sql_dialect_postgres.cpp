@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"CREATE TABLE F (Id INTEGER NOT NULL, CEP CHAR(8) COLLATE ci, Foto BLOB, Quando "
              "DATETIME, Ativo BIT, Nome VARCHAR(40) COLLATE ci, PRIMARY KEY (Id))",
-             "CREATE TABLE F (Id INTEGER NOT NULL, CEP VARCHAR COLLATE ci, Foto BYTEA, Quando "
+             "CREATE TABLE F (Id BIGINT NOT NULL, CEP VARCHAR COLLATE ci, Foto BYTEA, Quando "
              "TIMESTAMP(0), Ativo SMALLINT, Nome VARCHAR COLLATE ci, PRIMARY KEY (Id))"},
         Case{"ALTER TABLE F ADD Hora DATETIME", "ALTER TABLE F ADD Hora TIMESTAMP(0)"},
         // Only where a type is declared: a call or a cast keeps its own words.
