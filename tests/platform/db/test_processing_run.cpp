@@ -97,7 +97,8 @@ TEST_F(RunTest, StoppedRunLeavesTheDatabaseAsItWas) {
     const Caso casos[] = {
         {"falha", ProcessingRun::Result::Failed, "Documento 50 sem conta."},
         {"excecao", ProcessingRun::Result::Failed, "Valor monetário fora do limite."},
-        {"sql", ProcessingRun::Result::Failed, "UNIQUE"},
+        {"sql", ProcessingRun::Result::Failed,
+         testsupport::onServer() ? "duplicate key" : "UNIQUE"},  // the engine's own words
         {"cancelado", ProcessingRun::Result::Cancelled, "cancelado"},
     };
     for (const Caso& c : casos) {
@@ -160,7 +161,7 @@ TEST_F(RunTest, CompletedRunWritesEverythingInOneTransaction) {
 // A commit the database refuses (a deferred check fails) must not leave the transaction open
 // with the rows in it.
 TEST_F(RunTest, RefusedCommitLeavesNothingOpen) {
-    exec("PRAGMA foreign_keys = ON");
+    if (!testsupport::onServer()) exec("PRAGMA foreign_keys = ON");  // always on a server
     exec(
         "CREATE TABLE Filho (Id INTEGER PRIMARY KEY, LoteId INTEGER REFERENCES Lote(Id) "
         "DEFERRABLE INITIALLY DEFERRED)");
