@@ -14,6 +14,7 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/db/SqlTokens.h"
 
 namespace platform::db {
 namespace {
@@ -58,16 +59,15 @@ const int kIndeterminateType = stateCode("42P18");
 // lower case read back as the program wrote them ("CodUsuario", not "codusuario").
 class Spelling {
 public:
-    void learn(const QString& sql) {
-        static const QRegularExpression word(
-            QStringLiteral("\"([^\"]+)\"|\\[([^\\]]+)\\]|([A-Za-z_][A-Za-z0-9_]*)"));
+    void learn(const QString& text) {
+        // Names only: words in comments and literals say nothing about a column's spelling.
+        std::vector<sql::Token> tokens;
+        QString error;
+        sql::tokenize(text, &tokens, &error);
         QMutexLocker lock(&mutex_);
-        auto it = word.globalMatch(sql);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            const QString name = m.captured(1).isEmpty()
-                                     ? (m.captured(2).isEmpty() ? m.captured(3) : m.captured(2))
-                                     : m.captured(1);
+        for (const sql::Token& t : tokens) {
+            if (t.kind != sql::TokenKind::Word && t.kind != sql::TokenKind::Identifier) continue;
+            const QString& name = t.text;
             // Only names with capitals add anything, and the first spelling stays.
             if (name == name.toLower()) continue;
             const QString key = name.toLower();
@@ -199,31 +199,6 @@ QByteArray paramText(const QVariant& value) {
             return QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         default:
             return storageText(value).toUtf8();
-    }
-}
-
-Oid paramType(const QVariant& value) {
-    if (value.isNull()) return kText;
-    switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::Bool:
-            return kInt8;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return kNumeric;
-        case QMetaType::QDate:
-            return kDate;
-        case QMetaType::QDateTime:
-            return kTimestamp;
-        case QMetaType::QByteArray:
-            return kBytea;
-        default:
-            return kText;
     }
 }
 
