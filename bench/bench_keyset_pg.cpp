@@ -84,8 +84,8 @@ void tidy() { Server::run(server().bench, "VACUUM Grande"); }
 void RawKeyScan(benchmark::State& state) {
     PGconn* raw = PQconnectdb(server().bench.constData());
     for (auto _ : state) {
-        PGresult* res = PQexecParams(raw, "SELECT Id FROM Grande", 0, nullptr, nullptr, nullptr,
-                                     nullptr, 0);
+        PGresult* res =
+            PQexecParams(raw, "SELECT Id FROM Grande", 0, nullptr, nullptr, nullptr, nullptr, 0);
         qint64 sum = 0;
         for (int r = 0, n = PQntuples(res); r < n; ++r) sum += atoll(PQgetvalue(res, r, 0));
         PQclear(res);
@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     server();
-    RatioReporter reporter({{"KeysetOpen", "RawKeyScan", 1.5},
-                            {"KeysetUpdates", "RawReadUpdates", 1.5}});
+    RatioReporter reporter(
+        {{"KeysetOpen", "RawKeyScan", 1.5}, {"KeysetUpdates", "RawReadUpdates", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -13,6 +13,7 @@ QString OperLike1 = QStringLiteral("%");
 QString OperLike2 = QStringLiteral("_");
 QString SQLDSN, SQLUserName, SQLPassWord, SQLDataBase, SQLServerName;
 QString gTitulo = QStringLiteral("Quendra");
-QString gVersao, gEmpresa, gCooperado = QStringLiteral("Cooperado"), gCliente = QStringLiteral("Cliente");
+QString gVersao, gEmpresa, gCooperado = QStringLiteral("Cooperado"),
+                           gCliente = QStringLiteral("Cliente");
 
 }  // namespace core

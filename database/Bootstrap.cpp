@@ -63,7 +63,8 @@ QList<ScriptSection> parseScript(const QString& text, QString* error) {
         }
         if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
         if (sections.isEmpty()) {
-            if (error) *error = QStringLiteral("comando antes de '-- version' na linha %1").arg(lineNo);
+            if (error)
+                *error = QStringLiteral("comando antes de '-- version' na linha %1").arg(lineNo);
             return {};
         }
         statement += rawLine + QLatin1Char('\n');
@@ -145,8 +146,9 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
     for (int i = 0; i < scripts.size(); ++i) {
         const QString& name = scripts[i].name;
         int applied = 0;
-        auto rs = con.openResultset(QStringLiteral("SELECT Versao FROM EsquemaVersao WHERE Arquivo = ?"),
-                                    CursorType::ForwardOnly, LockType::ReadOnly, 0, {name});
+        auto rs =
+            con.openResultset(QStringLiteral("SELECT Versao FROM EsquemaVersao WHERE Arquivo = ?"),
+                              CursorType::ForwardOnly, LockType::ReadOnly, 0, {name});
         if (!rs) return fail(lastError(con));
         if (!rs->isEof()) applied = rs->value(0).toInt();
         rs.reset();
@@ -166,10 +168,12 @@ bool upgrade(platform::db::Connection& con, const QList<Script>& scripts, QStrin
         if (reached != applied) {
             const bool ok =
                 applied == 0
-                    ? con.execute(QStringLiteral("INSERT INTO EsquemaVersao (Arquivo, Versao) VALUES (?, ?)"),
+                    ? con.execute(QStringLiteral(
+                                      "INSERT INTO EsquemaVersao (Arquivo, Versao) VALUES (?, ?)"),
                                   {name, reached})
-                    : con.execute(QStringLiteral("UPDATE EsquemaVersao SET Versao = ? WHERE Arquivo = ?"),
-                                  {reached, name});
+                    : con.execute(
+                          QStringLiteral("UPDATE EsquemaVersao SET Versao = ? WHERE Arquivo = ?"),
+                          {reached, name});
             if (!ok) return fail(lastError(con));
         }
     }
@@ -212,9 +216,10 @@ bool openServer(platform::db::Connection& con, const QString& connectString, boo
     bool present = false;
     if (!hasSchema(con, &present)) return fail(lastError(con));
     if (!present && !prepare)
-        return fail(QStringLiteral("O banco de dados do servidor ainda não foi preparado para o "
-                                   "sistema. O administrador deve prepará-lo uma vez, iniciando o "
-                                   "programa com a opção --preparar-servidor."));
+        return fail(
+            QStringLiteral("O banco de dados do servidor ainda não foi preparado para o "
+                           "sistema. O administrador deve prepará-lo uma vez, iniciando o "
+                           "programa com a opção --preparar-servidor."));
     if (!present && !con.prepareNewDatabase()) return fail(lastError(con));
     QString why;
     if (!upgrade(con, builtInScripts(), &why)) return fail(why);

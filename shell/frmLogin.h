@@ -46,7 +46,6 @@ public:
     ContaSistemaForcada& operator=(const ContaSistemaForcada&) = delete;
 };
 
-
 class frmLogin : public forms::JanelaCadastro {
     Q_OBJECT
 public:

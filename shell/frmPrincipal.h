@@ -102,9 +102,9 @@ public:
     bool MenuAberto() const { return menuAberto_; }
 
     // ---- Windows of other parts that the menus open; an empty one leaves its item inert ----
-    std::function<void()> AbreTrocaSenha;       // "Alterar Senha": frmTrocaSenha's Exibir
-    std::function<void()> AbreSobre;            // "&Sobre o Sistema": the About window, modal
-    std::function<void()> AtualizaRelatorio;    // the report runner's Atualizar after set-up
+    std::function<void()> AbreTrocaSenha;     // "Alterar Senha": frmTrocaSenha's Exibir
+    std::function<void()> AbreSobre;          // "&Sobre o Sistema": the About window, modal
+    std::function<void()> AtualizaRelatorio;  // the report runner's Atualizar after set-up
 
     // ---- Parts of the window (names as the other windows know them) ----
     platform::ui::Toolbar* picBarra = nullptr;

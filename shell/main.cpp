@@ -18,9 +18,9 @@
 #include "shell/frmPrincipal.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTrocaSenha.h"
+#include "shell/modConfiguracao.h"
 #include "shell/modIdioma.h"
 #include "shell/modImportaContas.h"
-#include "shell/modConfiguracao.h"
 #include "shell/modInicio.h"
 
 namespace {

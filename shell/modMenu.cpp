@@ -349,9 +349,7 @@ bool Despachante::AbreFormulario(const QString& Objeto) {
     return Abre(entrada->formulario, entrada->argumentos);
 }
 
-bool Despachante::AbreRegistrado(const QString& nomeFormulario) {
-    return Abre(nomeFormulario, {});
-}
+bool Despachante::AbreRegistrado(const QString& nomeFormulario) { return Abre(nomeFormulario, {}); }
 
 bool Despachante::Abre(const QString& nomeFormulario, const QVariantList& argumentos) {
     const QString chave = nomeFormulario.toUpper();

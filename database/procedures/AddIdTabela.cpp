@@ -87,12 +87,12 @@ bool AddIdTabela(Connection& con, const QVariantList& args, ProcedureResult& res
     // caller's transaction ends, so two workstations never read the same value. A counter
     // seen for the first time is created at zero, once, whoever gets there first.
     auto advance = [&]() {
-        return con.openResultset(QStringLiteral("UPDATE Contador SET Contador = "
-                                                "COALESCE(Contador, 0) + ? WHERE Tabela = ? "
-                                                "AND COALESCE(Contador, 0) <= ? RETURNING Contador"),
-                                 platform::db::CursorType::ForwardOnly,
-                                 platform::db::LockType::ReadOnly, 0,
-                                 {count, counter, kMaior - count});
+        return con.openResultset(
+            QStringLiteral("UPDATE Contador SET Contador = "
+                           "COALESCE(Contador, 0) + ? WHERE Tabela = ? "
+                           "AND COALESCE(Contador, 0) <= ? RETURNING Contador"),
+            platform::db::CursorType::ForwardOnly, platform::db::LockType::ReadOnly, 0,
+            {count, counter, kMaior - count});
     };
     auto rs = advance();
     if (!rs) return false;

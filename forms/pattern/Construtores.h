@@ -34,8 +34,8 @@ inline Campo CampoInteiro(const char* coluna, const char* rotulo, int digitos) {
 
 // The same number shown with the regional thousands separator ("##,##0") and edited without.
 inline Campo ComMilhar(Campo c) {
-    c.MascaraExibicao = QString(qMax(0, c.TamanhoNumero - 4), QLatin1Char('#')) +
-                        QStringLiteral(",##0");
+    c.MascaraExibicao =
+        QString(qMax(0, c.TamanhoNumero - 4), QLatin1Char('#')) + QStringLiteral(",##0");
     c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
     return c;
 }

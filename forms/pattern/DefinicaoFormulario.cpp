@@ -108,8 +108,8 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
     };
     if (auto e = confere(QStringLiteral("chave"), ColunasChave, d.CamposChave); !e.isEmpty())
         return e;
-    if (auto e = confere(QStringLiteral("chave primária"), ColunasChavePrimaria,
-                         d.CamposChavePrimaria);
+    if (auto e =
+            confere(QStringLiteral("chave primária"), ColunasChavePrimaria, d.CamposChavePrimaria);
         !e.isEmpty())
         return e;
     if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao); !e.isEmpty())

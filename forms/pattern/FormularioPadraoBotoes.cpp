@@ -844,8 +844,8 @@ bool FormularioPadrao::PropoeChave() {
             // Every part of a typed key starts empty, not with the row on screen's.
             for (int f : def_.CamposChave)
                 if (!def_.CamposLigacao.contains(f))
-                    DefineTexto(f, Numerica(def_.Campos[f].familia) ? QStringLiteral("0")
-                                                                     : QString());
+                    DefineTexto(f,
+                                Numerica(def_.Campos[f].familia) ? QStringLiteral("0") : QString());
             break;
     }
     return true;

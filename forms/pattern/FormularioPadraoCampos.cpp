@@ -149,8 +149,7 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     FormataCampo(*txtCampos_.at(Index), c,
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
     for (int k : def_.ConsultasDoCampo(Index))
-        if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)])
-            RecarregaConsulta(k);
+        if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
     ChangeAtivado_ = false;
     --Recursoes_;
     Pos(Evento::PostxtCamposChange, a);

@@ -178,8 +178,7 @@ void FormularioPadrao::cmbTabelas_GotFocus(int Index) {
     if (Antes(Evento::AntescmbTabelasGotFocus, a)) return;
     ComboComFoco_[size_t(Index)] = true;
     leiaute_->MostraControle(Layout(), *cmbTabelas_.at(Index));
-    if (!def_.Consultas[Index].EmMemoria() &&
-        cmbTabelas_.at(Index)->text().trimmed().isEmpty()) {
+    if (!def_.Consultas[Index].EmMemoria() && cmbTabelas_.at(Index)->text().trimmed().isEmpty()) {
         buscaDeEntrada_ = true;
         cmbTabelas_Change(Index);
         buscaDeEntrada_ = false;

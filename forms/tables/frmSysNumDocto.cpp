@@ -47,8 +47,8 @@ DefinicaoFormulario DefinicaoSysNumDocto() {
         "Esp. de Operação;TipoOperacao|Situação;Situacao|");
 
     // The ID is proposed, never typed: it opens only to filter.
-    Campo id = Faixa(DuasLinhas(Coluna(CampoInteiro("IDTipoDocto", "ID", 3), 450, Obrigatoria)),
-                     1, 255);
+    Campo id =
+        Faixa(DuasLinhas(Coluna(CampoInteiro("IDTipoDocto", "ID", 3), 450, Obrigatoria)), 1, 255);
     id.SomenteFiltro = true;
     d.Campos << id;
     Campo codigo = Obrigatorio(DuasLinhas(
@@ -56,23 +56,23 @@ DefinicaoFormulario DefinicaoSysNumDocto() {
     codigo.Unico = true;  // the runs and the banks address a series by its code
     d.Campos << codigo;
     // Eleven digits, shown whole: the slip series hold bank numbers that long.
-    Campo controle = Faixa(
-        DuasLinhas(Coluna(CampoInteiro("NumDocto", "Controle", 11), 1350, Obrigatoria)), 1,
-        9999999);
+    Campo controle =
+        Faixa(DuasLinhas(Coluna(CampoInteiro("NumDocto", "Controle", 11), 1350, Obrigatoria)), 1,
+              9999999);
     controle.Intervalo = true;
     d.Campos << controle;
     d.Campos << DuasLinhas(
         Coluna(CampoTexto("Legenda", "Legenda", Familia::CaracMai, 10), 1485, Opcional));
     // The bank's name stands in its cell, left-aligned.
-    Campo banco = SoSePreenchido(Faixa(
-        NaLista(DuasLinhas(Coluna(CampoInteiro("IdBanco", "Banco", 5), 3775, Opcional))), 0,
-        32767));
+    Campo banco = SoSePreenchido(
+        Faixa(NaLista(DuasLinhas(Coluna(CampoInteiro("IdBanco", "Banco", 5), 3775, Opcional))), 0,
+              32767));
     banco.AlinhamentoColuna = platform::ui::Grid::LeftCenter;
     d.Campos << banco;
-    d.Campos << SoSePreenchido(NaLista(DuasLinhas(
-        Coluna(CampoTexto("TipoOperacao", "Esp. de Operação", Familia::CaracMai), 3340, Opcional))));
-    d.Campos << Obrigatorio(NaLista(
-        DuasLinhas(Coluna(CampoTexto("Situacao", "Situação", Familia::CaracMai), 1000, Obrigatoria))));
+    d.Campos << SoSePreenchido(NaLista(DuasLinhas(Coluna(
+        CampoTexto("TipoOperacao", "Esp. de Operação", Familia::CaracMai), 3340, Opcional))));
+    d.Campos << Obrigatorio(NaLista(DuasLinhas(
+        Coluna(CampoTexto("Situacao", "Situação", Familia::CaracMai), 1000, Obrigatoria))));
 
     d.Consultas << ConsultaTabela("IdBanco", "CADBanco", "IdBanco", "Nome", true, 50);
     d.Consultas << ConsultaFixa("TipoOperacao",
@@ -100,8 +100,7 @@ bool frmSysNumDocto::VerificaCampo(int campo) {
 }
 
 bool frmSysNumDocto::Consiste() {
-    if (Rotina() != Altera || !rsPrincipal || !txtCampos(CampoNumDocto)->dataChanged())
-        return true;
+    if (Rotina() != Altera || !rsPrincipal || !txtCampos(CampoNumDocto)->dataChanged()) return true;
     if (!core::AbreSS(rsTemporario,
                       QStringLiteral("Select NumDocto From sysNumDocto Where IDTipoDocto = ?"),
                       {qint64(core::ParaDbl(rsPrincipal->value(QStringLiteral("IDTipoDocto"))))}))

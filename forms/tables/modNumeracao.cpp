@@ -9,8 +9,8 @@ namespace db = platform::db;
 
 namespace {
 
-const QString Colunas = QStringLiteral(
-    "IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, TipoOperacao, Situacao");
+const QString Colunas =
+    QStringLiteral("IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, TipoOperacao, Situacao");
 
 std::unique_ptr<db::Resultset> Le(db::Connection& con, const QString& sql,
                                   const QVariantList& parametros) {
@@ -46,10 +46,10 @@ bool EmTransacao(db::Connection& con) {
 // commit. The one place where a series is locked: an engine that locks on begin holds the
 // whole database already, a server locks the row as an updatable result set reads it.
 std::unique_ptr<db::Resultset> TravaSerie(db::Connection& con, const QString& TipoDocto) {
-    auto rs = con.openResultset(QStringLiteral("Select ") + Colunas +
-                                    QStringLiteral(" From sysNumDocto Where TipoDocto = ?"),
-                                db::CursorType::Keyset, db::LockType::OptimisticValues, 0,
-                                {TipoDocto});
+    auto rs =
+        con.openResultset(QStringLiteral("Select ") + Colunas +
+                              QStringLiteral(" From sysNumDocto Where TipoDocto = ?"),
+                          db::CursorType::Keyset, db::LockType::OptimisticValues, 0, {TipoDocto});
     return rs;
 }
 
@@ -106,8 +106,7 @@ bool EmissaoSerie::Toma(const QString& TipoDocto, qint64 NumDoctoLido) {
     if (!EmTransacao(con_)) return false;
     auto rs = TravaSerie(con_, TipoDocto);
     if (!rs) return false;
-    if (rs->isEof())
-        return Recusa(con_, QStringLiteral("Tipo de documento não cadastrado."));
+    if (rs->isEof()) return Recusa(con_, QStringLiteral("Tipo de documento não cadastrado."));
     const qint64 atual = qint64(core::ParaDbl(rs->value(QStringLiteral("NumDocto"))));
     if (atual != NumDoctoLido)
         return Recusa(con_, QStringLiteral("A numeração %1 foi usada por outra emissão desde que "

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QMutex>
-#include <optional>
 #include <QUrl>
 #include <QUrlQuery>
+#include <optional>
 
 #include "platform/db/ConnectionData.h"
 #include "platform/db/Procedures.h"
@@ -42,7 +42,8 @@ QHash<QString, QString> connectValues(const QString& connectString) {
 // itself when it holds no KEY=value pairs.
 QString databaseOf(const QString& connectString) {
     const QString text = connectString.trimmed();
-    if (!text.contains(QLatin1Char('=')) || text.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive))
+    if (!text.contains(QLatin1Char('=')) ||
+        text.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive))
         return text;
     const auto values = connectValues(connectString);
     return values.value(QStringLiteral("DATABASE"), values.value(QStringLiteral("DBQ")));
@@ -50,7 +51,8 @@ QString databaseOf(const QString& connectString) {
 
 QString conninfoValue(const QString& value) {
     QString v = value;
-    v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\''), QLatin1String("\\'"));
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
@@ -60,15 +62,18 @@ namespace {
 
 bool isServerUrl(const QString& text) {
     const QString t = text.trimmed().toLower();
-    return t.startsWith(QLatin1String("postgresql://")) || t.startsWith(QLatin1String("postgres://"));
+    return t.startsWith(QLatin1String("postgresql://")) ||
+           t.startsWith(QLatin1String("postgres://"));
 }
 
 }  // namespace
 
 bool namesServer(const QString& connectString) {
     const auto values = connectValues(connectString);
-    return isServerUrl(values.value(QStringLiteral("SERVER"))) || isServerUrl(databaseOf(connectString)) ||
-           values.value(QStringLiteral("DRIVER")).contains(QLatin1String("postgres"), Qt::CaseInsensitive);
+    return isServerUrl(values.value(QStringLiteral("SERVER"))) ||
+           isServerUrl(databaseOf(connectString)) ||
+           values.value(QStringLiteral("DRIVER"))
+               .contains(QLatin1String("postgres"), Qt::CaseInsensitive);
 }
 
 QString serverConnectionInfo(const QString& connectString) {

@@ -117,8 +117,8 @@ QString numberPlaceholders(const QString& sql, int* count) {
     forEachCodeChar(sql, [&](qsizetype i, QChar c) {
         if (c == u'?') {
             marks << i;
-        } else if (c == u'$' && (i == 0 || !(sql.at(i - 1).isLetterOrNumber() ||
-                                              sql.at(i - 1) == u'_'))) {
+        } else if (c == u'$' &&
+                   (i == 0 || !(sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == u'_'))) {
             qsizetype j = i + 1;
             while (j < sql.size() && sql.at(j).isDigit()) ++j;
             if (j > i + 1) highest = std::max(highest, sql.mid(i + 1, j - i - 1).toInt());
@@ -134,22 +134,34 @@ QString numberPlaceholders(const QString& sql, int* count) {
 
 QString typeName(Oid type) {
     switch (type) {
-        case kBool: return QStringLiteral("BOOLEAN");
-        case kInt2: return QStringLiteral("SMALLINT");
-        case kInt4: return QStringLiteral("INTEGER");
-        case kInt8: return QStringLiteral("BIGINT");
+        case kBool:
+            return QStringLiteral("BOOLEAN");
+        case kInt2:
+            return QStringLiteral("SMALLINT");
+        case kInt4:
+            return QStringLiteral("INTEGER");
+        case kInt8:
+            return QStringLiteral("BIGINT");
         case kFloat4:
-        case kFloat8: return QStringLiteral("DOUBLE PRECISION");
-        case kNumeric: return QStringLiteral("NUMERIC");
-        case kDate: return QStringLiteral("DATE");
-        case kTime: return QStringLiteral("TIME");
+        case kFloat8:
+            return QStringLiteral("DOUBLE PRECISION");
+        case kNumeric:
+            return QStringLiteral("NUMERIC");
+        case kDate:
+            return QStringLiteral("DATE");
+        case kTime:
+            return QStringLiteral("TIME");
         case kTimestamp:
-        case kTimestampTz: return QStringLiteral("TIMESTAMP");
-        case kBytea: return QStringLiteral("BLOB");
+        case kTimestampTz:
+            return QStringLiteral("TIMESTAMP");
+        case kBytea:
+            return QStringLiteral("BLOB");
         case kText:
         case kVarchar:
-        case kBpchar: return QStringLiteral("VARCHAR");
-        default: return QStringLiteral("OTHER");
+        case kBpchar:
+            return QStringLiteral("VARCHAR");
+        default:
+            return QStringLiteral("OTHER");
     }
 }
 
@@ -305,7 +317,8 @@ public:
             conn_ = nullptr;
             return false;
         }
-        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char*) {}, nullptr);
         PQclear(PQprepare(conn_, "quendra_savepoint", "SAVEPOINT quendra_stmt", 0, nullptr));
         PQclear(PQprepare(conn_, "quendra_release", "RELEASE SAVEPOINT quendra_stmt", 0, nullptr));
         applyTimeout();
@@ -332,7 +345,8 @@ public:
         spelling().learn(sql);
         forgetSchemaOn(sql);
         int count = 0;
-        auto stmt = std::make_unique<PostgresStatement>(this, numberPlaceholders(sql, &count), count);
+        auto stmt =
+            std::make_unique<PostgresStatement>(this, numberPlaceholders(sql, &count), count);
         Failure failure;
         remember(stmt.get());
         if (!stmt->describe(&failure)) {
@@ -367,8 +381,9 @@ public:
     qint64 lastInsertId() const override { return 0; }
 
     bool isTable(const QString& name) const override {
-        PGresult* res = query(
-            "quendra_relkind", "SELECT c.relkind FROM pg_class c WHERE c.oid = to_regclass($1)", {quoteName(name)});
+        PGresult* res = query("quendra_relkind",
+                              "SELECT c.relkind FROM pg_class c WHERE c.oid = to_regclass($1)",
+                              {quoteName(name)});
         const bool table = res && PQntuples(res) == 1 &&
                            (PQgetvalue(res, 0, 0)[0] == 'r' || PQgetvalue(res, 0, 0)[0] == 'p');
         PQclear(res);
@@ -381,7 +396,8 @@ public:
         if (it != columnsCache_.constEnd()) return it.value();
         QList<TableColumn> columns;
         PGresult* res = query(
-            "quendra_columns", "SELECT a.attname, format_type(a.atttypid, a.atttypmod), "
+            "quendra_columns",
+            "SELECT a.attname, format_type(a.atttypid, a.atttypmod), "
             "COALESCE((SELECT k.n FROM pg_index i, unnest(i.indkey) WITH ORDINALITY k(att, n) "
             "WHERE i.indrelid = a.attrelid AND i.indisprimary AND k.att = a.attnum), 0) "
             "FROM pg_attribute a WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 "
@@ -433,9 +449,8 @@ public:
     QString lockRowsSuffix() const override { return QStringLiteral(" FOR UPDATE"); }
     bool prepareDatabase(QString* error) override {
         // Text compares without letter case and with its accents, as on the embedded engine.
-        return exec(QStringLiteral(
-                        "CREATE COLLATION IF NOT EXISTS ci (provider = icu, "
-                        "locale = 'und-u-ks-level2', deterministic = false)"),
+        return exec(QStringLiteral("CREATE COLLATION IF NOT EXISTS ci (provider = icu, "
+                                   "locale = 'und-u-ks-level2', deterministic = false)"),
                     error, nullptr);
     }
 
@@ -498,8 +513,7 @@ public:
                     describeFailure(res, failure);
                 }
                 const bool own = !guard || (i > 0 && i < expected - 1);
-                if (own && !failed &&
-                    (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)) {
+                if (own && !failed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)) {
                     if (last) PQclear(last);
                     last = res;
                 } else {
@@ -528,7 +542,8 @@ public:
         const quint64 key = (quint64(table) << 16) | quint64(column);
         auto it = origins_.constFind(key);
         if (it != origins_.constEnd()) return it.value();
-        PGresult* res = query("quendra_origin", "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c "
+        PGresult* res = query("quendra_origin",
+                              "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c "
                               "ON c.oid = a.attrelid WHERE a.attrelid = $1::oid AND a.attnum = $2",
                               {QString::number(table), QString::number(column)});
         QPair<QString, QString> names;
@@ -550,8 +565,8 @@ public:
     void describeFailure(const PGresult* res, Failure* failure) {
         const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
         failure->code = stateCode(state);
-        QString text = res ? QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY))
-                           : QString();
+        QString text =
+            res ? QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)) : QString();
         if (text.isEmpty()) text = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         // 'relation "naoexiste" does not exist' names it as the statement did.
         static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
@@ -563,13 +578,15 @@ public:
         if (failure->code == kQueryCanceled) timedOut_ = true;
         // Only the first statement of a text would run elsewhere: the same refusal here.
         if (text == QLatin1String("cannot insert multiple commands into a prepared statement"))
-            text = QStringLiteral("O comando SQL contém mais de uma instrução; cada instrução "
-                                  "deve ser executada à parte.");
+            text = QStringLiteral(
+                "O comando SQL contém mais de uma instrução; cada instrução "
+                "deve ser executada à parte.");
         if (failure->code == kUniqueViolation) {
             // "Key (usuario)=(ADM) already exists." names the columns of the refusing index.
             const QString table =
                 spelling().of(QString::fromUtf8(PQresultErrorField(res, PG_DIAG_TABLE_NAME)));
-            const QString detail = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL));
+            const QString detail =
+                QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL));
             static const QRegularExpression key(QStringLiteral("^Key \\((.*?)\\)="));
             QStringList names;
             const auto m = key.match(detail);
@@ -602,8 +619,8 @@ private:
         std::vector<const char*> values;
         for (const QString& a : args) bytes.push_back(a.toUtf8());
         for (const QByteArray& b : bytes) values.push_back(b.constData());
-        PGresult* res = PQexecPrepared(conn_, name, int(values.size()), values.data(), nullptr,
-                                       nullptr, 0);
+        PGresult* res =
+            PQexecPrepared(conn_, name, int(values.size()), values.data(), nullptr, nullptr, 0);
         if (PQresultStatus(res) != PGRES_TUPLES_OK) {
             PQclear(res);
             return nullptr;
@@ -633,25 +650,32 @@ private:
         for (const QString& part : conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const qsizetype eq = part.indexOf(QLatin1Char('='));
             const QString k = part.left(eq), v = part.mid(eq + 1);
-            if (k == QLatin1String("host")) host = v;
-            else if (k == QLatin1String("dbname")) database = v;
-            else if (k == QLatin1String("user")) user = v;
+            if (k == QLatin1String("host"))
+                host = v;
+            else if (k == QLatin1String("dbname"))
+                database = v;
+            else if (k == QLatin1String("user"))
+                user = v;
         }
         if (why.contains(QLatin1String("password authentication failed")) ||
             why.contains(QLatin1String("no password supplied")))
-            return QStringLiteral("O servidor de banco de dados recusou o usuário \"%1\": "
-                                  "a senha está errada.")
+            return QStringLiteral(
+                       "O servidor de banco de dados recusou o usuário \"%1\": "
+                       "a senha está errada.")
                 .arg(user);
-        if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database")))
-            return QStringLiteral("O banco de dados \"%1\" não existe no servidor %2. O "
-                                  "administrador pode prepará-lo com a opção --preparar-servidor.")
+        if (why.contains(QLatin1String("does not exist")) &&
+            why.contains(QLatin1String("database")))
+            return QStringLiteral(
+                       "O banco de dados \"%1\" não existe no servidor %2. O "
+                       "administrador pode prepará-lo com a opção --preparar-servidor.")
                 .arg(database, host);
         if (why.contains(QLatin1String("could not connect")) ||
             why.contains(QLatin1String("could not translate host name")) ||
             why.contains(QLatin1String("Connection refused")) ||
             why.contains(QLatin1String("timeout expired")))
-            return QStringLiteral("O servidor de banco de dados %1 não responde. Verifique se ele "
-                                  "está ligado e acessível desta estação.\n%2")
+            return QStringLiteral(
+                       "O servidor de banco de dados %1 não responde. Verifique se ele "
+                       "está ligado e acessível desta estação.\n%2")
                 .arg(host, why);
         return QStringLiteral("Não foi possível conectar ao servidor de banco de dados %1.\n%2")
             .arg(host, why);

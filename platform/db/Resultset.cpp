@@ -117,7 +117,7 @@ struct Resultset::Impl {
     std::unique_ptr<Statement> lockingRowStatement;  // the same read, locking the row
     QString rowSql;
     QHash<QByteArray, std::shared_ptr<Statement>> statements;  // writes, by their shape
-    QString checkClause;  // the key and every stored value of the row, for optimistic writes
+    QString checkClause;         // the key and every stored value of the row, for optimistic writes
     bool rawFromBuffer = false;  // current row taken from the last write, not re-read
     quint64 loadStamp = 0;       // the connection's write stamp when the row was read
     bool loadedLocked = false;   // read while this connection held the write lock or row lock
@@ -213,14 +213,15 @@ struct Resultset::Impl {
     }
     QString qualified(const QString& column) const {
         const QString rowid = con->backend->rowIdColumn();
-        const QString name =
-            column.compare(rowid, Qt::CaseInsensitive) == 0 ? column : con->backend->quoteName(column);
+        const QString name = column.compare(rowid, Qt::CaseInsensitive) == 0
+                                 ? column
+                                 : con->backend->quoteName(column);
         return alias + QLatin1Char('.') + name;
     }
     QString plainColumn(const QString& column) const {
         const QString rowid = con->backend->rowIdColumn();
         return column.compare(rowid, Qt::CaseInsensitive) == 0 ? column
-                                                                : con->backend->quoteName(column);
+                                                               : con->backend->quoteName(column);
     }
 
     // Reads row i into current; a row gone from the table reads as deleted.
@@ -244,8 +245,8 @@ struct Resultset::Impl {
             if (!lockingRowStatement) {
                 QString error;
                 int code = 0;
-                lockingRowStatement = con->backend->prepare(
-                    rowSql + con->backend->lockRowsSuffix(), &error, &code);
+                lockingRowStatement =
+                    con->backend->prepare(rowSql + con->backend->lockRowsSuffix(), &error, &code);
                 if (!lockingRowStatement) {
                     con->addBackendError(error, code);
                     return false;
@@ -435,7 +436,8 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
             }
         } else {
             for (const TableColumn& c : pk) keyColumns << c.name;
-            integerKey = pk.size() == 1 && pk.first().declaredType.toUpper().contains(QLatin1String("INT"));
+            integerKey =
+                pk.size() == 1 && pk.first().declaredType.toUpper().contains(QLatin1String("INT"));
         }
         if (!keyColumns.isEmpty()) {
             d->keyed = true;
@@ -454,9 +456,8 @@ std::unique_ptr<Resultset> ResultsetFactory::open(const std::shared_ptr<Connecti
                         (orderUsesAlias ? QStringLiteral(", ") + shape.selectList : QString()) +
                         QStringLiteral(" FROM ") + shape.fromClause +
                         (shape.tail.isEmpty() ? QString() : QStringLiteral(" ") + shape.tail);
-            d->rowSql = QStringLiteral("SELECT ") + shape.selectList +
-                                   QStringLiteral(" FROM ") + shape.fromClause +
-                                   QStringLiteral(" WHERE ") + d->keyCondition();
+            d->rowSql = QStringLiteral("SELECT ") + shape.selectList + QStringLiteral(" FROM ") +
+                        shape.fromClause + QStringLiteral(" WHERE ") + d->keyCondition();
             QString error;
             int code = 0;
             d->rowStatement = con->backend->prepare(d->rowSql, &error, &code);
@@ -536,7 +537,8 @@ bool Resultset::moveLast() {
 
 bool Resultset::moveNext() {
     if (!d_->checkOpen()) return false;
-    if (d_->pos >= d_->count()) return d_->fail(kErrGeneral, QStringLiteral("Não há linha atual (fim do resultset)."));
+    if (d_->pos >= d_->count())
+        return d_->fail(kErrGeneral, QStringLiteral("Não há linha atual (fim do resultset)."));
     return d_->moveTo(std::min(d_->nextLive(d_->pos + 1, 1), d_->count()));
 }
 
@@ -544,7 +546,8 @@ bool Resultset::movePrevious() {
     if (!d_->checkOpen()) return false;
     if (d_->cursor == CursorType::ForwardOnly)
         return d_->fail(kErrNotSupported, notSupported("MovePrevious"));
-    if (d_->pos < 0) return d_->fail(kErrGeneral, QStringLiteral("Não há linha atual (início do resultset)."));
+    if (d_->pos < 0)
+        return d_->fail(kErrGeneral, QStringLiteral("Não há linha atual (início do resultset)."));
     return d_->moveTo(std::max<qint64>(d_->nextLive(d_->pos - 1, -1), -1));
 }
 
@@ -556,7 +559,8 @@ bool Resultset::move(qint64 rows) {
         if (d_->mode != EditMode::None) d_->cancelEdit();
         if (!d_->load(d_->pos)) return false;
         if (d_->currentDeleted)
-            return d_->fail(kErrRowChanged, QStringLiteral("A linha foi excluída por outro usuário."));
+            return d_->fail(kErrRowChanged,
+                            QStringLiteral("A linha foi excluída por outro usuário."));
         return true;
     }
     if (d_->cursor == CursorType::ForwardOnly && rows < 0)
@@ -642,12 +646,14 @@ bool Resultset::addNew() {
 bool Resultset::setValue(int column, const QVariant& value) {
     if (!d_->checkOpen()) return false;
     if (d_->mode == EditMode::None)
-        return d_->fail(kErrGeneral, QStringLiteral("Chame Edit ou AddNew antes de alterar a coluna."));
+        return d_->fail(kErrGeneral,
+                        QStringLiteral("Chame Edit ou AddNew antes de alterar a coluna."));
     if (column < 0 || column >= d_->columns.size())
         return d_->fail(kErrGeneral, QStringLiteral("Coluna inexistente no resultset."));
     if (d_->origins[column].isEmpty())
-        return d_->fail(kErrGeneral,
-                        QStringLiteral("A coluna %1 não pode ser alterada.").arg(d_->columns[column]));
+        return d_->fail(
+            kErrGeneral,
+            QStringLiteral("A coluna %1 não pode ser alterada.").arg(d_->columns[column]));
     d_->buffer[column] = value;
     d_->dirty[size_t(column)] = 1;
     return true;
@@ -656,7 +662,8 @@ bool Resultset::setValue(int column, const QVariant& value) {
 bool Resultset::setValue(const QString& name, const QVariant& value) {
     const int column = columnIndex(name);
     if (column < 0) {
-        d_->con->addError(kErrGeneral, QStringLiteral("Coluna inexistente no resultset: %1").arg(name));
+        d_->con->addError(kErrGeneral,
+                          QStringLiteral("Coluna inexistente no resultset: %1").arg(name));
         return false;
     }
     return setValue(column, value);
@@ -715,7 +722,8 @@ bool Resultset::update() {
         while (stmt->step()) {
         }
         if (key.size() != d.keyColumns.size())
-            return d.fail(kErrGeneral, QStringLiteral("Não foi possível localizar a linha incluída."));
+            return d.fail(kErrGeneral,
+                          QStringLiteral("Não foi possível localizar a linha incluída."));
         d.keys.append(key);
         d.deletedHere.push_back(0);
         d.lastModified = d.count() - 1;
@@ -760,8 +768,10 @@ bool Resultset::update() {
         // Stay in edit mode with the typed values: the caller decides to cancel or re-read.
         d.buffer = keep;
         d.dirty = keepDirty;
-        return d.fail(kErrRowChanged, gone ? QStringLiteral("A linha foi excluída por outro usuário.")
-                                           : QStringLiteral("A linha foi alterada por outro usuário desde que foi lida."));
+        return d.fail(
+            kErrRowChanged,
+            gone ? QStringLiteral("A linha foi excluída por outro usuário.")
+                 : QStringLiteral("A linha foi alterada por outro usuário desde que foi lida."));
     }
     // A changed key moves the row's entry in the keyset.
     QVariantList newKey = d.keyAt(d.editPos);
@@ -802,8 +812,8 @@ bool Resultset::deleteRow() {
     Backend& backend = *d.con->backend;
     const bool byKey = d.rowUnchangedSinceRead();
     auto stmt = d.statement(byKey ? "DK" : "D", [&] {
-        return QStringLiteral("DELETE FROM ") + backend.quoteName(d.table) + QStringLiteral(" WHERE ") +
-               (byKey ? d.keyChecks() : d.checks());
+        return QStringLiteral("DELETE FROM ") + backend.quoteName(d.table) +
+               QStringLiteral(" WHERE ") + (byKey ? d.keyChecks() : d.checks());
     });
     if (!stmt) return false;
     if (byKey) {
@@ -819,9 +829,11 @@ bool Resultset::deleteRow() {
     }
     if (backend.changes() == 0) {
         d.load(d.pos);
-        return d.fail(kErrRowChanged, d.currentDeleted
-                                          ? QStringLiteral("A linha foi excluída por outro usuário.")
-                                          : QStringLiteral("A linha foi alterada por outro usuário desde que foi lida."));
+        return d.fail(
+            kErrRowChanged,
+            d.currentDeleted
+                ? QStringLiteral("A linha foi excluída por outro usuário.")
+                : QStringLiteral("A linha foi alterada por outro usuário desde que foi lida."));
     }
     d.deletedHere[size_t(d.pos)] = 1;
     d.current.clear();

@@ -106,8 +106,8 @@ public:
             }
             case StoredAs::Text: {
                 const QByteArray text = storageText(value).toUtf8();
-                rc = sqlite3_bind_text64(stmt_, i, text.constData(), text.size(),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                rc = sqlite3_bind_text64(stmt_, i, text.constData(), text.size(), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
             }
         }
         return rc == SQLITE_OK;

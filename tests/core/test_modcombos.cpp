@@ -24,7 +24,8 @@ protected:
         exec(testsupport::onServer()
                  ? "CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo TEXT, "
                    "Nome TEXT)"
-                 : "CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo, Nome TEXT)");
+                 : "CREATE TABLE IF NOT EXISTS Itens (Ordem INTEGER PRIMARY KEY, Codigo, Nome "
+                   "TEXT)");
         exec("DELETE FROM Itens");
         int ordem = 0;
         for (const auto& [codigo, nome] : linhas)

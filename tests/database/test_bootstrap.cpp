@@ -24,9 +24,9 @@ TEST(ScriptParser, SplitsSectionsAndStatements) {
 
 TEST(ScriptParser, RefusesMalformedScripts) {
     const char* scripts[] = {
-        "CREATE TABLE A (X INTEGER);\n",                             // before any version
+        "CREATE TABLE A (X INTEGER);\n",                              // before any version
         "-- version 2\nCREATE TABLE A (X INTEGER);\n-- version 1\n",  // out of order
-        "-- version 1\nCREATE TABLE A (X INTEGER)\n",                // no ';'
+        "-- version 1\nCREATE TABLE A (X INTEGER)\n",                 // no ';'
     };
     for (const char* script : scripts) {
         QString error;
@@ -43,20 +43,24 @@ TEST_F(UpgradeTest, OlderDatabaseGetsOnlyTheNewSectionsAndKeepsItsRows) {
     QString error;
     ASSERT_TRUE(database::upgrade(con, {v1}, &error)) << error.toStdString();
     exec("INSERT INTO Teste VALUES (7)");
-    const database::Script v2{v1.name, v1.text + "-- version 2\nALTER TABLE Teste ADD Nome VARCHAR(10);\n"};
+    const database::Script v2{v1.name,
+                              v1.text + "-- version 2\nALTER TABLE Teste ADD Nome VARCHAR(10);\n"};
     ASSERT_TRUE(database::upgrade(con, {v2}, &error)) << error.toStdString();
     ASSERT_TRUE(database::upgrade(con, {v2}, &error)) << "applying twice is harmless";
     auto rs = con.openResultset("SELECT Id, Nome FROM Teste");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->value("Id").toInt(), 7);
-    auto version = con.openResultset("SELECT Versao FROM EsquemaVersao WHERE Arquivo = 'schema/99_teste.sql'");
+    auto version =
+        con.openResultset("SELECT Versao FROM EsquemaVersao WHERE Arquivo = 'schema/99_teste.sql'");
     EXPECT_EQ(version->value(0).toInt(), 2);
 }
 
 TEST_F(UpgradeTest, FailingSectionLeavesNothingHalfDone) {
-    const database::Script good{"schema/97_bom.sql", "-- version 1\nCREATE TABLE Bom (Id INTEGER);\n"};
-    const database::Script bad{"schema/98_ruim.sql",
-                               "-- version 1\nCREATE TABLE Ruim (Id INTEGER);\nCREATE TABLE Ruim (Id INTEGER);\n"};
+    const database::Script good{"schema/97_bom.sql",
+                                "-- version 1\nCREATE TABLE Bom (Id INTEGER);\n"};
+    const database::Script bad{
+        "schema/98_ruim.sql",
+        "-- version 1\nCREATE TABLE Ruim (Id INTEGER);\nCREATE TABLE Ruim (Id INTEGER);\n"};
     QString error;
     EXPECT_FALSE(database::upgrade(con, {good, bad}, &error));
     EXPECT_TRUE(error.contains("98_ruim.sql")) << error.toStdString();

@@ -13,8 +13,9 @@ namespace {
 class KeyServerTest : public testsupport::DatabaseTest {
 protected:
     qint64 newId(const QString& counter, int count = 1) {
-        auto rs = con.openResultset(QStringLiteral("Exec AddIdTabela '%1', %2").arg(counter).arg(count),
-                                    CursorType::Keyset, LockType::OptimisticValues);
+        auto rs =
+            con.openResultset(QStringLiteral("Exec AddIdTabela '%1', %2").arg(counter).arg(count),
+                              CursorType::Keyset, LockType::OptimisticValues);
         EXPECT_TRUE(rs) << lastError().toStdString();
         return rs ? rs->value(0).toLongLong() : -1;
     }

@@ -8,8 +8,10 @@
 
 #include "core/Globals.h"
 #include "core/modCampos.h"
+#include "core/modConexao.h"
 #include "core/modDireitos.h"
 #include "core/modIni.h"
+#include "database/Bootstrap.h"
 #include "platform/db/Resultset.h"
 #include "platform/settings/Paths.h"
 #include "shell/frmLogin.h"
@@ -21,8 +23,6 @@
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 #include "support/TestDatabase.h"
-#include "core/modConexao.h"
-#include "database/Bootstrap.h"
 
 using namespace shell;
 namespace MsgAnswer = platform::ui::MsgAnswer;
@@ -33,7 +33,6 @@ using testsupport::showActive;
 using testsupport::type;
 
 namespace {
-
 
 // Start-up on a fresh database named by a configuration file in a program folder of its own.
 class InicioTest : public testsupport::CoreTest {
@@ -372,11 +371,14 @@ TEST_F(InicioTest, ServerThatCannotBeUsedSaysWhy) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"no server listens", {"Quendra", f.user, "", f.database, "postgresql://127.0.0.1:1"},
+        {"no server listens",
+         {"Quendra", f.user, "", f.database, "postgresql://127.0.0.1:1"},
          "não responde"},
-        {"wrong password", {"Quendra", "operador", "s3nh4X", f.database, f.server},
+        {"wrong password",
+         {"Quendra", "operador", "s3nh4X", f.database, f.server},
          "a senha está errada"},
-        {"no such database", {"Quendra", f.user, "", "quendra_nao_existe", f.server},
+        {"no such database",
+         {"Quendra", f.user, "", "quendra_nao_existe", f.server},
          "não existe no servidor"},
     };
     for (const Caso& c : casos) {
@@ -403,11 +405,13 @@ TEST_F(InicioTest, EmptyServerDatabaseIsPreparedOnlyWhenAsked) {
 
     dialogs.answerMessage(MsgAnswer::Ok, "Não foi possivel efetuar");
     EXPECT_FALSE(Main(opcoes));
-    EXPECT_TRUE(dialogs.last().text.contains("--preparar-servidor")) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.contains("--preparar-servidor"))
+        << dialogs.last().text.toStdString();
     {
         platform::db::Connection outra;
         ASSERT_TRUE(outra.open(vazio));
-        auto rs = outra.openResultset("SELECT COUNT(*) FROM pg_class WHERE relname = 'esquemaversao'");
+        auto rs =
+            outra.openResultset("SELECT COUNT(*) FROM pg_class WHERE relname = 'esquemaversao'");
         ASSERT_TRUE(rs);
         EXPECT_EQ(rs->value(0).toInt(), 0);  // nothing was created
     }

@@ -30,7 +30,6 @@ using testsupport::type;
 
 namespace {
 
-
 class SenhaFormTest : public testsupport::CoreTest {
 protected:
     void SetUp() override {
@@ -293,9 +292,7 @@ TEST_F(SenhaFormTest, TrocaSenhaThatCannotBeStoredKeepsTheWindow) {
 // The user form, as far as the password definition window needs it.
 struct FormUsuario : forms::FormularioCadastro {
     QString codigo;
-    std::optional<QString> PegaChave(int Index) override {
-        return Index == 0 ? codigo : QString();
-    }
+    std::optional<QString> PegaChave(int Index) override { return Index == 0 ? codigo : QString(); }
     std::optional<QString> PegaCampo(int Index, int Nivel) override {
         return QStringLiteral("caller %1/%2").arg(Index).arg(Nivel);
     }
@@ -580,8 +577,8 @@ TEST_F(DefineSenhaTest, DefinitionWindowRaisesTheNotifications) {
         EXPECT_TRUE(vistos.contains(e)) << int(e);
     vistos.clear();
     EXPECT_EQ(janela.PegaChave(0), "12");
-    EXPECT_EQ(vistos, (QList<forms::Evento>{forms::Evento::AntesPegaChave,
-                                            forms::Evento::PosPegaChave}));
+    EXPECT_EQ(vistos,
+              (QList<forms::Evento>{forms::Evento::AntesPegaChave, forms::Evento::PosPegaChave}));
 
     type(*janela.txtCampos[1], "DEF456");
     type(*janela.txtCampos[2], "DEF456");

@@ -38,7 +38,8 @@ protected:
 
     // Runs a statement that must succeed.
     void exec(const QString& sql, const QVariantList& params = {}) {
-        ASSERT_TRUE(con.execute(sql, params)) << sql.toStdString() << ": " << lastError().toStdString();
+        ASSERT_TRUE(con.execute(sql, params))
+            << sql.toStdString() << ": " << lastError().toStdString();
     }
 
     // The database refuses operation on table with message until allowWrites(name, table).

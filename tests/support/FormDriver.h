@@ -37,9 +37,7 @@ inline void retype(platform::ui::TextBox& field, const QString& text) {
 }
 
 // Leaves the field with Tab, as the operator does.
-inline void tabOut(platform::ui::TextBox& field) {
-    QTest::keyClick(field.editor(), Qt::Key_Tab);
-}
+inline void tabOut(platform::ui::TextBox& field) { QTest::keyClick(field.editor(), Qt::Key_Tab); }
 
 inline void press(platform::ui::CommandButton& button) {
     QTest::mouseClick(&button, Qt::LeftButton);

@@ -19,7 +19,8 @@ QByteArray serverInfo() { return qgetenv("QUENDRA_TEST_PG"); }
 
 QHash<QString, QString> infoValues() {
     QHash<QString, QString> values;
-    for (const QString& part : QString::fromUtf8(serverInfo()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part :
+         QString::fromUtf8(serverInfo()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq > 0) values.insert(part.left(eq), part.mid(eq + 1));
     }
@@ -64,7 +65,8 @@ QByteArray templateName() {
     for (const database::Script& s : database::builtInScripts()) {
         hash.addData(s.name.toUtf8());
         hash.addData(s.text.toUtf8());
-        hash.addData(platform::db::translateSql(s.text, platform::db::Dialect::PostgreSQL).sql.toUtf8());
+        hash.addData(
+            platform::db::translateSql(s.text, platform::db::Dialect::PostgreSQL).sql.toUtf8());
     }
     return "quendra_tpl_" + hash.result().toHex().left(12);
 }
@@ -92,8 +94,7 @@ bool ensureTemplate(Admin& admin, const QByteArray& name, QString* error) {
 
 QByteArray newName() {
     static std::atomic<int> counter{0};
-    return "quendra_t" + QByteArray::number(qint64(getpid())) + "_" +
-           QByteArray::number(++counter);
+    return "quendra_t" + QByteArray::number(qint64(getpid())) + "_" + QByteArray::number(++counter);
 }
 
 }  // namespace
@@ -138,9 +139,7 @@ QString newEmptyServerDatabase(QString* error) {
     return connectStringFor(QString::fromUtf8(name));
 }
 
-QString serverDatabaseOf(const QString& connectString) {
-    return QUrl(connectString).path().mid(1);
-}
+QString serverDatabaseOf(const QString& connectString) { return QUrl(connectString).path().mid(1); }
 
 void dropTestDatabase(const QString& connectString) {
     if (!onServer() || !platform::db::namesServer(connectString)) return;
@@ -195,10 +194,9 @@ bool allowWrites(const QString& database, const QString& name, const QString& ta
                  QString* error) {
     if (!platform::db::namesServer(database))
         return runNative(database, QStringLiteral("DROP TRIGGER %1").arg(name), error);
-    return runNative(database,
-                     QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1_recusa()")
-                         .arg(name, table),
-                     error);
+    return runNative(
+        database,
+        QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1_recusa()").arg(name, table), error);
 }
 
 }  // namespace testsupport

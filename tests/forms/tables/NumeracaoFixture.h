@@ -11,11 +11,12 @@ class NumeracaoTest : public SistemaTest {
 protected:
     // A series written by SQL, as another program or an older version left it.
     void Serie(int id, const QString& codigo, const QVariant& numero = 1,
-               const QVariant& legenda = {}, const QVariant& banco = {},
-               const QVariant& tipo = {}, const QString& situacao = QStringLiteral("A")) {
-        exec("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, "
-             "TipoOperacao, Situacao) VALUES (?, ?, ?, ?, ?, ?, ?)",
-             {id, codigo, numero, legenda, banco, tipo, situacao});
+               const QVariant& legenda = {}, const QVariant& banco = {}, const QVariant& tipo = {},
+               const QString& situacao = QStringLiteral("A")) {
+        exec(
+            "INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, "
+            "TipoOperacao, Situacao) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {id, codigo, numero, legenda, banco, tipo, situacao});
     }
     forms::frmSysNumDocto& Abre() { return FormularioTest::Abre<forms::frmSysNumDocto>(); }
     // A column of the series with the ID, as stored.

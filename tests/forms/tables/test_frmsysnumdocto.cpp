@@ -55,8 +55,8 @@ TEST_F(NumeracaoTest, GridShowsTheSeriesWithTheirBankAndCaptions) {
 TEST_F(NumeracaoTest, IncludeProposesTheNextIdAndTakesItAgainWhenTaken) {
     struct Caso {
         const char* descricao;
-        int linhas;       // series 1..n before the form opens
-        bool outraToma;   // another workstation saves the proposed ID meanwhile
+        int linhas;      // series 1..n before the form opens
+        bool outraToma;  // another workstation saves the proposed ID meanwhile
         const char* proposto;
         const char* mensagem;
         int icone;
@@ -73,7 +73,8 @@ TEST_F(NumeracaoTest, IncludeProposesTheNextIdAndTakesItAgainWhenTaken) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         exec("DELETE FROM sysNumDocto");
-        for (int i = 1; i <= c.linhas; ++i) Serie(i, QStringLiteral("S%1").arg(i, 3, 10, QChar('0')));
+        for (int i = 1; i <= c.linhas; ++i)
+            Serie(i, QStringLiteral("S%1").arg(i, 3, 10, QChar('0')));
         auto& f = Abre();
         Clica(BotaoIncluir);
         EXPECT_EQ(txt(0).text(), c.proposto);
@@ -85,7 +86,8 @@ TEST_F(NumeracaoTest, IncludeProposesTheNextIdAndTakesItAgainWhenTaken) {
         f.AtribuiCampo(6, "A");
         if (c.outraToma)
             otherConnection().execute(
-                "INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, Situacao) VALUES (?, 'OUTRA', 'A')",
+                "INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, Situacao) VALUES (?, 'OUTRA', "
+                "'A')",
                 {QString::fromLatin1(c.proposto).toInt()});
         if (c.mensagem) dialogs.answerMessage(MsgAnswer::Ok, QString::fromUtf8(c.mensagem));
         Clica(BotaoConfirmar);
@@ -99,7 +101,8 @@ TEST_F(NumeracaoTest, IncludeProposesTheNextIdAndTakesItAgainWhenTaken) {
             EXPECT_EQ(txt(0).text(), QString::number(c.gravado));
         } else {
             EXPECT_EQ(f.Rotina(), Inclui);
-            EXPECT_EQ(Valor("SELECT COUNT(*) FROM sysNumDocto WHERE TipoDocto = 'NOVA'").toInt(), 0);
+            EXPECT_EQ(Valor("SELECT COUNT(*) FROM sysNumDocto WHERE TipoDocto = 'NOVA'").toInt(),
+                      0);
             Clica(BotaoCancelar);
         }
     }
@@ -212,8 +215,9 @@ TEST_F(NumeracaoTest, AlterWritesWhatWasTypedAndKeepsARunsCounter) {
 // The filter's query and report formula, as typed in the filter line.
 TEST_F(NumeracaoTest, FilterQueryAndFormula) {
     auto& f = Abre();
-    const QString lista = "Select IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, "
-                          "TipoOperacao, Situacao From sysNumDocto";
+    const QString lista =
+        "Select IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, "
+        "TipoOperacao, Situacao From sysNumDocto";
     struct Caso {
         const char* descricao;
         std::function<void()> digita;
@@ -228,7 +232,8 @@ TEST_F(NumeracaoTest, FilterQueryAndFormula) {
              retype(txt(2), "100");
              retype(*f.txtCampos2(2), "200");
          },
-         lista + " Where IDTipoDocto = 3 And NumDocto >= 100 And NumDocto <= 200  Order By TipoDocto",
+         lista +
+             " Where IDTipoDocto = 3 And NumDocto >= 100 And NumDocto <= 200  Order By TipoDocto",
          "{sysNumDocto.IDTipoDocto} = 3 And {sysNumDocto.NumDocto} >= 100 And "
          "{sysNumDocto.NumDocto} <= 200 "},
         {"code pattern", [&] { retype(txt(1), "CH*"); },
@@ -289,8 +294,9 @@ TEST_F(NumeracaoTest, FailedQueries) {
 // On a fresh database the first bank account needs a series: one made here, then the bank
 // saved with it, both through the menu's forms.
 TEST_F(NumeracaoTest, FirstStepsSeriesThenTheFirstBank) {
-    exec("INSERT INTO ContaContabil (ContaID, ContaContabil, NomeConta) VALUES (102, '1.1.02', "
-         "'Bancos')");
+    exec(
+        "INSERT INTO ContaContabil (ContaID, ContaContabil, NomeConta) VALUES (102, '1.1.02', "
+        "'Bancos')");
     shell::RegistraFormularios();
     QWidget dono;
     shell::Despachante despachante(dono);
@@ -325,12 +331,24 @@ TEST_F(NumeracaoTest, FirstStepsSeriesThenTheFirstBank) {
     ASSERT_NE(banco, nullptr);
     banco->cmdBotoes_Click(BotaoIncluir);
     const std::pair<const char*, const char*> valores[] = {
-        {"Nome", "Banco Dez"},      {"CodConvenio", "7777777"}, {"CodBanco", "237"},
-        {"DIGBanco", "2"},          {"CodAgencia", "1234"},     {"DIGAgencia", "5"},
-        {"CodConta", "1234567"},    {"DIGConta", "8"},          {"CodCedente", "7654321"},
-        {"DIGCedente", "3"},        {"Carteira", "09"},         {"Moeda", "9"},
-        {"CodCompensacao", "1234567"}, {"TipoOperacao", "P"},   {"ContaID", "102"},
-        {"NossoNumero", "1"},       {"NossoNumeroInicio", "1"}, {"NossoNumeroFim", "999"},
+        {"Nome", "Banco Dez"},
+        {"CodConvenio", "7777777"},
+        {"CodBanco", "237"},
+        {"DIGBanco", "2"},
+        {"CodAgencia", "1234"},
+        {"DIGAgencia", "5"},
+        {"CodConta", "1234567"},
+        {"DIGConta", "8"},
+        {"CodCedente", "7654321"},
+        {"DIGCedente", "3"},
+        {"Carteira", "09"},
+        {"Moeda", "9"},
+        {"CodCompensacao", "1234567"},
+        {"TipoOperacao", "P"},
+        {"ContaID", "102"},
+        {"NossoNumero", "1"},
+        {"NossoNumeroInicio", "1"},
+        {"NossoNumeroFim", "999"},
     };
     for (auto [coluna, valor] : valores) banco->AtribuiCampoNome(coluna, valor);
     // The series is chosen by its label, as the operator finds it in the list.

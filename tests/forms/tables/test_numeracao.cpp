@@ -17,10 +17,11 @@ class RegraNumeracaoTest : public testsupport::DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        exec("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, IdBanco, TipoOperacao, "
-             "Situacao) VALUES (1, 'CHQ', 100, 10, 'P', 'I'), (2, 'NF', 120, NULL, 'N', 'A'), "
-             "(3, 'DEB', 7, 10, 'F', 'A'), (4, 'DEB2', 8, 11, 'F', 'I'), "
-             "(5, 'BOLETO', 0, 10, 'R', 'A')");
+        exec(
+            "INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, IdBanco, TipoOperacao, "
+            "Situacao) VALUES (1, 'CHQ', 100, 10, 'P', 'I'), (2, 'NF', 120, NULL, 'N', 'A'), "
+            "(3, 'DEB', 7, 10, 'F', 'A'), (4, 'DEB2', 8, 11, 'F', 'I'), "
+            "(5, 'BOLETO', 0, 10, 'R', 'A')");
         // The documents the runs below issue: one row per number.
         exec("CREATE TABLE DocEmitido (Serie VARCHAR(50) COLLATE ci, Numero BIGINT)");
     }
@@ -120,8 +121,9 @@ TEST_F(RegraNumeracaoTest, ARunThatFailsLeavesNothing) {
 
     EmissaoSerie solta(con);
     EXPECT_FALSE(solta.Toma("NF", 120));
-    EXPECT_EQ(UltimoErro(con), "A numeração de documentos só avança dentro da transação dos "
-                               "documentos que numera.");
+    EXPECT_EQ(UltimoErro(con),
+              "A numeração de documentos só avança dentro da transação dos "
+              "documentos que numera.");
     EXPECT_FALSE(GravaNumeroCobranca(con, 1, "12345678901"));
     QString mensagem;
     EXPECT_FALSE(Emite(con, "NADA", 0, 1, 1, -1, &mensagem));
@@ -143,10 +145,12 @@ TEST_F(RegraNumeracaoTest, SeriesOfAKindAndSlipSeries) {
     EXPECT_EQ(codigos("N"), QStringList{"NF"});
 
     // The collection kinds' table, with the columns these reads need, where it is not there yet.
-    exec("CREATE TABLE IF NOT EXISTS TABTipoCobranca (TipoCobranca INTEGER NOT NULL PRIMARY KEY, "
-         "DescrCobranca VARCHAR(30), IDTipoDocto INTEGER, Especie VARCHAR(1))");
-    exec("INSERT INTO TABTipoCobranca (TipoCobranca, DescrCobranca, IDTipoDocto, Especie) VALUES "
-         "(1, 'FATURAS', 5, 'C'), (2, 'TAXAS', 5, 'M'), (3, 'CHEQUES', 1, 'C')");
+    exec(
+        "CREATE TABLE IF NOT EXISTS TABTipoCobranca (TipoCobranca INTEGER NOT NULL PRIMARY KEY, "
+        "DescrCobranca VARCHAR(30), IDTipoDocto INTEGER, Especie VARCHAR(1))");
+    exec(
+        "INSERT INTO TABTipoCobranca (TipoCobranca, DescrCobranca, IDTipoDocto, Especie) VALUES "
+        "(1, 'FATURAS', 5, 'C'), (2, 'TAXAS', 5, 'M'), (3, 'CHEQUES', 1, 'C')");
     QList<CobrancaComSerie> cobrancas;
     ASSERT_TRUE(CobrancasComSerie(con, cobrancas));
     ASSERT_EQ(cobrancas.size(), 1);
@@ -167,11 +171,11 @@ TEST_F(RegraNumeracaoTest, SeriesOfAKindAndSlipSeries) {
 TEST_F(RegraNumeracaoTest, TheTableKeepsCodesUniqueAndLongCounters) {
     EXPECT_FALSE(con.execute("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto) VALUES (9, 'nf')"));
     EXPECT_TRUE(con.errors().last().duplicateKey);
-    exec("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, Legenda) VALUES "
-         "(9, 'SÉRIE DE CINQUENTA CARACTERES ....................', 99999999999, "
-         "'DEZ LETRAS')");
-    EXPECT_EQ(ProximoDocto(con, "série de cinquenta caracteres ...................."),
-              99999999999);
+    exec(
+        "INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto, Legenda) VALUES "
+        "(9, 'SÉRIE DE CINQUENTA CARACTERES ....................', 99999999999, "
+        "'DEZ LETRAS')");
+    EXPECT_EQ(ProximoDocto(con, "série de cinquenta caracteres ...................."), 99999999999);
 }
 
 // A database of the first version: codes two series shared are told apart, nothing is lost.
@@ -188,14 +192,18 @@ TEST(NumeracaoEsquemaTest, UpgradeKeepsTheSeriesOfTheFirstVersion) {
             s.text = s.text.left(s.text.indexOf("-- version 2"));
     QString erro;
     ASSERT_TRUE(database::upgrade(c, primeira, &erro)) << erro.toStdString();
-    ASSERT_TRUE(c.execute("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto) VALUES "
-                          "(1, 'CHQ', 5), (2, 'chq', 6), (3, 'NF', 7)"));
+    ASSERT_TRUE(
+        c.execute("INSERT INTO sysNumDocto (IDTipoDocto, TipoDocto, NumDocto) VALUES "
+                  "(1, 'CHQ', 5), (2, 'chq', 6), (3, 'NF', 7)"));
     ASSERT_TRUE(database::upgrade(c, scripts, &erro)) << erro.toStdString();
-    auto rs = c.openResultset("SELECT IDTipoDocto, TipoDocto, NumDocto FROM sysNumDocto "
-                              "ORDER BY IDTipoDocto");
+    auto rs = c.openResultset(
+        "SELECT IDTipoDocto, TipoDocto, NumDocto FROM sysNumDocto "
+        "ORDER BY IDTipoDocto");
     QStringList linhas;
     for (; rs && !rs->isEof(); rs->moveNext())
-        linhas << QStringLiteral("%1 %2 %3").arg(rs->value(0).toInt()).arg(rs->value(1).toString())
+        linhas << QStringLiteral("%1 %2 %3")
+                      .arg(rs->value(0).toInt())
+                      .arg(rs->value(1).toString())
                       .arg(rs->value(2).toLongLong());
     EXPECT_EQ(linhas, (QStringList{"1 CHQ 5", "2 chq-2 6", "3 NF 7"}));
 }

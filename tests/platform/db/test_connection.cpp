@@ -27,12 +27,8 @@ TEST_F(ConnectionTest, TextComparesWithoutLetterCaseBeyondAscii) {
         int expected;
     };
     const Case cases[] = {
-        {"Nome = 'CONCEIÇÃO'", 1},
-        {"Nome = 'água'", 1},
-        {"Nome LIKE '%ção'", 1},
-        {"Nome LIKE 'Á_UA'", 1},
-        {"Nome LIKE 'B%'", 1},
-        {"Nome LIKE 'x%'", 0},
+        {"Nome = 'CONCEIÇÃO'", 1},        {"Nome = 'água'", 1},  {"Nome LIKE '%ção'", 1},
+        {"Nome LIKE 'Á_UA'", 1},          {"Nome LIKE 'B%'", 1}, {"Nome LIKE 'x%'", 0},
         {"upper(Nome) = 'CONCEIÇÃO'", 1},
     };
     for (const Case& c : cases) {
@@ -51,9 +47,11 @@ TEST_F(ConnectionTest, TextComparesWithoutLetterCaseBeyondAscii) {
 // do, and a word without accents comes before the same word with them.
 TEST_F(ConnectionTest, CaseBlindAccentKeepingRowsAndOrder) {
     exec("CREATE TABLE Palavra (Id INTEGER PRIMARY KEY, Nome VARCHAR(20) COLLATE ci)");
-    const char* palavras[] = {"agua", "Água", "AGUA", "ação", "Acao", "maçã", "Maca", "MAÇÃ", "Zé", "ze"};
+    const char* palavras[] = {"agua", "Água", "AGUA", "ação", "Acao",
+                              "maçã", "Maca", "MAÇÃ", "Zé",   "ze"};
     int id = 0;
-    for (const char* p : palavras) exec("INSERT INTO Palavra VALUES (?, ?)", {++id, QString::fromUtf8(p)});
+    for (const char* p : palavras)
+        exec("INSERT INTO Palavra VALUES (?, ?)", {++id, QString::fromUtf8(p)});
     struct Case {
         const char* sql;
         QList<int> ids;
@@ -124,16 +122,18 @@ TEST_F(ConnectionTest, QueryTimeoutStopsALongQuery) {
 
 TEST_F(ConnectionTest, ProceduresRunInsideTheCallersTransaction) {
     exec("CREATE TABLE Log (Texto VARCHAR(20))");
-    registerProcedure("sp_Registra", [](Connection& c, const QVariantList& args, ProcedureResult& r) {
-        if (!c.execute("INSERT INTO Log VALUES (?)", {args.value(0)})) return false;
-        if (args.value(1).toInt() == 1) {
-            c.addError({kErrGeneral, "falhou de propósito", 0});
-            return false;
-        }
-        r.columns = {"Ok"};
-        r.rows = {{1}};
-        return true;
-    });
+    registerProcedure("sp_Registra",
+                      [](Connection& c, const QVariantList& args, ProcedureResult& r) {
+                          if (!c.execute("INSERT INTO Log VALUES (?)", {args.value(0)}))
+                              return false;
+                          if (args.value(1).toInt() == 1) {
+                              c.addError({kErrGeneral, "falhou de propósito", 0});
+                              return false;
+                          }
+                          r.columns = {"Ok"};
+                          r.rows = {{1}};
+                          return true;
+                      });
     auto rs = con.openResultset("Exec sp_Registra 'um', 0");
     ASSERT_TRUE(rs) << lastError().toStdString();
     EXPECT_EQ(rs->value("Ok").toInt(), 1);

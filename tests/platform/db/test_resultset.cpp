@@ -10,15 +10,17 @@ class ResultsetTest : public testsupport::DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        exec("CREATE TABLE Banco (IdBanco INTEGER NOT NULL PRIMARY KEY, "
-             "Nome VARCHAR(40) COLLATE ci, Saldo DECIMAL(12,2), Abertura DATE)");
+        exec(
+            "CREATE TABLE Banco (IdBanco INTEGER NOT NULL PRIMARY KEY, "
+            "Nome VARCHAR(40) COLLATE ci, Saldo DECIMAL(12,2), Abertura DATE)");
         for (int id : {10, 20, 30, 40})
             exec("INSERT INTO Banco VALUES (?, ?, ?, ?)",
                  {id, QStringLiteral("Banco %1").arg(id), id * 1.5, QDate(2026, 1, id / 10)});
     }
 
     std::unique_ptr<Resultset> keyset(const QString& sql, Connection* on = nullptr) {
-        auto rs = (on ? *on : con).openResultset(sql, CursorType::Keyset, LockType::OptimisticValues);
+        auto rs =
+            (on ? *on : con).openResultset(sql, CursorType::Keyset, LockType::OptimisticValues);
         EXPECT_TRUE(rs) << lastError().toStdString();
         return rs;
     }
@@ -243,8 +245,8 @@ TEST_F(ResultsetTest, QueriesThatCannotBeKeyedAreReadOnly) {
 }
 
 TEST_F(ResultsetTest, ForwardOnlyReadsForwardAndHonoursRowLimit) {
-    auto rs = con.openResultset("SELECT IdBanco FROM Banco ORDER BY IdBanco", CursorType::ForwardOnly,
-                                LockType::ReadOnly, 2);
+    auto rs = con.openResultset("SELECT IdBanco FROM Banco ORDER BY IdBanco",
+                                CursorType::ForwardOnly, LockType::ReadOnly, 2);
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->value(0).toInt(), 10);
     EXPECT_FALSE(rs->movePrevious());

@@ -119,5 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
              "TIMESTAMP(0), Ativo SMALLINT, Nome VARCHAR COLLATE ci, PRIMARY KEY (Id))"},
         Case{"ALTER TABLE F ADD Hora DATETIME", "ALTER TABLE F ADD Hora TIMESTAMP(0)"},
         // Only where a type is declared: a call or a cast keeps its own words.
-        Case{"SELECT CAST(a AS VARCHAR(10)) FROM t", "SELECT substr(CAST(a AS text), 1, 10) FROM t"}));
+        Case{"SELECT CAST(a AS VARCHAR(10)) FROM t",
+             "SELECT substr(CAST(a AS text), 1, 10) FROM t"}));
 }  // namespace

@@ -13,8 +13,9 @@ class WorkstationsTest : public testsupport::DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        exec("CREATE TABLE Conta (IdConta INTEGER NOT NULL PRIMARY KEY, "
-             "Titular VARCHAR(40) COLLATE ci, Saldo DECIMAL(12,2))");
+        exec(
+            "CREATE TABLE Conta (IdConta INTEGER NOT NULL PRIMARY KEY, "
+            "Titular VARCHAR(40) COLLATE ci, Saldo DECIMAL(12,2))");
         exec("INSERT INTO Conta VALUES (1, 'Ana', 100)");
     }
 

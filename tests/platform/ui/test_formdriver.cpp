@@ -23,9 +23,8 @@ TEST(FormDriver, TypesThroughKeyFiltersTabsOutAndPresses) {
         if (key >= 'a' && key <= 'z') key -= 32;  // an upper-case field
     });
     int answer = 0;
-    QObject::connect(button, &CommandButton::clicked, [&] {
-        answer = msgBox("Confirma ?", MsgIcon::Question, MsgButtons::YesNo);
-    });
+    QObject::connect(button, &CommandButton::clicked,
+                     [&] { answer = msgBox("Confirma ?", MsgIcon::Question, MsgButtons::YesNo); });
     ASSERT_TRUE(testsupport::showActive(window));
 
     ScopedDialogScript dialogs;
