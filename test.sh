@@ -10,7 +10,7 @@ args=()
 for a in "$@"; do
   if [ "$a" = "--postgresql" ]; then engine=postgresql; else args+=("$a"); fi
 done
-"$root/scripts/deps.sh"
+if [ "$engine" = postgresql ]; then "$root/scripts/deps.sh" --postgresql; else "$root/scripts/deps.sh"; fi
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
