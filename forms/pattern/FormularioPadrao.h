@@ -171,6 +171,8 @@ public:
     // The search-as-you-type pause of the look-up lists, in milliseconds.
     static constexpr int PausaBusca = 1000;
     void DefinePausaBusca(int ms) { pausaBusca_ = ms; }
+    // A search typed into a look-up list still waiting for its pause.
+    bool BuscaPendente() const { return timerBusca_.isActive(); }
 
 protected:
     // The older edition raises no notification; the newer hands each on.

@@ -16,6 +16,20 @@
 
 namespace testsupport {
 
+// Waits past the look-up lists' search pause until every form's pending search has run, however
+// slowly the machine goes.
+inline void EsperaBusca() {
+    QTest::qWait(60);
+    (void)QTest::qWaitFor(
+        [] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* f = qobject_cast<forms::FormularioPadrao*>(w); f && f->BuscaPendente())
+                    return false;
+            return true;
+        },
+        10000);
+}
+
 template <class Form = forms::FormularioPadrao>
 class FormularioTest : public CoreTest {
 protected:

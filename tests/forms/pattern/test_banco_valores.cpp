@@ -40,9 +40,9 @@ TEST_F(BancoValoresTest, UnknownAccountIsKeptAndRefusedByTheList) {
     PreencheValidos();
     retype(txt(16), "555");
     tabOut(txt(16));
-    QTest::qWait(60);  // the look-up's search pause
+    EsperaBusca();  // the look-up's search pause
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::qWait(60);
+    EsperaBusca();
     EXPECT_EQ(f.TiraFormato(16), "555");
     dialogs.answerMessage(MsgAnswer::Ok,
                           "A informação contida no campo Conta Contabil não existe na lista !");

@@ -13,6 +13,7 @@
 #include "shell/modMenu.h"
 
 using namespace forms;
+using testsupport::EsperaBusca;
 using testsupport::retype;
 using testsupport::SistemaTest;
 using testsupport::type;
@@ -405,13 +406,13 @@ TEST_F(MenuTest, LookupsAndMarkers) {
     auto& rotinas = *f.cmbTabelas(2);
     rotinas.setFocus();
     QTest::keyClicks(&rotinas, "Ban");
-    QTest::qWait(60);
+    EsperaBusca();
     EXPECT_EQ(f.PegaCampo(6), "29");  // "Bancos" of system 30, not "Bandeiras" of 31
     EXPECT_EQ(rotinas.text(), "Bancos");
     auto& pais = *f.cmbTabelas(0);
     pais.setFocus();
     QTest::keyClicks(&pais, "Item 02");
-    QTest::qWait(60);
+    EsperaBusca();
     EXPECT_EQ(f.PegaCampo(1), "2");
 
     for (int i = 0; i < 8; ++i) {

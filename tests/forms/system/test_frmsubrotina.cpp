@@ -34,7 +34,7 @@ protected:
         cmb(k).setFocus();
         cmb(k).lineEdit()->selectAll();
         QTest::keyClicks(&cmb(k), texto);
-        QTest::qWait(60);
+        EsperaBusca();
     }
 };
 

@@ -63,7 +63,7 @@ protected:
         lista.setFocus();
         lista.lineEdit()->selectAll();
         QTest::keyClicks(&lista, texto);
-        QTest::qWait(60);
+        EsperaBusca();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shell/modMenu.h"
 
 using namespace forms;
+using testsupport::EsperaBusca;
 using testsupport::NumeracaoTest;
 using testsupport::retype;
 using testsupport::type;
@@ -355,7 +356,7 @@ TEST_F(NumeracaoTest, FirstStepsSeriesThenTheFirstBank) {
     auto& series = *banco->cmbTabelas(0);
     series.setFocus();
     QTest::keyClicks(&series, "CH");
-    QTest::qWait(60);
+    EsperaBusca();
     EXPECT_EQ(banco->PegaCampoNome("TipoDocto"), "CHEQUES BANCO DEZ");
     banco->cmdBotoes_Click(BotaoConfirmar);
     EXPECT_EQ(banco->Rotina(), Paginacao);
