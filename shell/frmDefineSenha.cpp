@@ -21,8 +21,6 @@ using platform::ui::setMousePointer;
 
 namespace {
 const QString Titulo = QStringLiteral("Define Senha");
-const QString SemDireitoSubrotina =
-    QStringLiteral("Usuário não têm direitos para acessar esta subrotina.");
 
 DefinicaoJanela Definicao() {
     DefinicaoJanela d;
@@ -146,7 +144,7 @@ void frmDefineSenha::AplicaBotoes(bool iVisibilidade) {
 
 void frmDefineSenha::AcaoAlterar() {
     if (core::LeDireitos(CodRotina, 1) < AcessoParcial) {
-        core::Msg().Mensagem(SemDireitoSubrotina, MsgIcon::Exclamation);
+        forms::AvisaSemDireitoSubrotina();
         return;
     }
     if (EntraAlteracao()) MostraConfirma(true);

@@ -198,9 +198,7 @@ BarraFerramentas::Tecla BarraFerramentas::Atalho(int& KeyAscii, bool enterNoBota
             // A button the window lacks has no right given: refused like one without it.
             if (r.minimo == 0) return Tecla::Nenhuma;
             KeyAscii = 0;
-            ui::setMousePointer(ui::Pointer::Default);
-            core::Msg().Mensagem(
-                QStringLiteral("Usuário não têm direitos para acessar esta subrotina."), 48);
+            AvisaSemDireitoSubrotina();
             return Tecla::Pressionou;
         }
         KeyAscii = 0;
@@ -208,6 +206,12 @@ BarraFerramentas::Tecla BarraFerramentas::Atalho(int& KeyAscii, bool enterNoBota
         return b == BotaoSair ? Tecla::Encerrou : Tecla::Pressionou;
     }
     return Tecla::Nenhuma;
+}
+
+void AvisaSemDireitoSubrotina() {
+    ui::setMousePointer(ui::Pointer::Default);
+    core::Msg().Mensagem(QStringLiteral("Usuário não têm direitos para acessar esta subrotina."),
+                         48);  // exclamation
 }
 
 }  // namespace forms

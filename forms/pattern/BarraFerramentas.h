@@ -37,6 +37,9 @@ enum Botao : int {
 };
 inline constexpr int QuantidadeBotoes = 18;
 
+// The refusal of a button, key or step the user has no right to, the same in every window.
+void AvisaSemDireitoSubrotina();
+
 // Form states (Rotina).
 enum Estado : int { Paginacao = 0, Inclui = 1, Copia = 2, Altera = 3, Exclui = 4, Filtra = 5 };
 

@@ -261,8 +261,7 @@ void FormularioPadrao::Aviso(const QString& texto) {
 
 bool FormularioPadrao::TemDireito(qint32 nivel, qint32 minimo) {
     if (nivel >= minimo) return true;
-    ui::setMousePointer(ui::Pointer::Default);
-    Aviso(QStringLiteral("Usuário não têm direitos para acessar esta subrotina."));
+    AvisaSemDireitoSubrotina();
     return false;
 }
 
