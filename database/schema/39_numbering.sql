@@ -41,3 +41,26 @@ FROM sysNumDocto;
 DROP TABLE sysNumDocto;
 ALTER TABLE sysNumDocto_v2 RENAME TO sysNumDocto;
 CREATE UNIQUE INDEX UX_sysNumDocto_TipoDocto ON sysNumDocto (TipoDocto);
+
+-- version 3
+
+-- The collection kinds: each names its numbering series (IDTipoDocto) and its revenue kind
+-- (Especie "C" invoices, "P" transfers, "M" maintenance fee, "O" others), by which the billing
+-- and fee runs choose kinds. Keys run from 1 to 255. IdBanco ties a kind to the bank account
+-- its slips are drawn on.
+CREATE TABLE TABTipoCobranca (
+    TipoCobranca SMALLINT NOT NULL,
+    DescrCobranca VARCHAR(30) COLLATE ci,
+    IDTipoDocto INTEGER,
+    Carteira VARCHAR(3) COLLATE ci,
+    TaxaMoraMes DECIMAL(14, 2),
+    Texto VARCHAR(255) COLLATE ci,
+    TipoBase VARCHAR(3) COLLATE ci,
+    DiasProtesto SMALLINT,
+    MultaAtraso DECIMAL(14, 2),
+    TaxaPermanenciaDia DECIMAL(14, 2),
+    Especie VARCHAR(1) COLLATE ci,
+    ContaID INTEGER,
+    IdBanco INTEGER,
+    PRIMARY KEY (TipoCobranca)
+);

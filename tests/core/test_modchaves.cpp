@@ -265,8 +265,7 @@ TEST_F(FotoTest, LoadsIntoPictureBoxAndLabel) {
 // --- Voucher number and billing kind ----------------------------------------------------------
 
 TEST_F(ModChavesTest, NumDoctoDisponivelOnlyChecksWhenIncluding) {
-    exec("CREATE TABLE CadOperacao (IdOperacao INTEGER PRIMARY KEY, NumDocto VARCHAR(20))");
-    exec("INSERT INTO CadOperacao VALUES (1, '1234')");
+    exec("INSERT INTO CadOperacao (IdOperacao, NumDocto) VALUES (1, '1234')");
     struct Caso {
         const char* numero;
         qint16 rotina;
@@ -283,8 +282,9 @@ TEST_F(ModChavesTest, NumDoctoDisponivelOnlyChecksWhenIncluding) {
 }
 
 TEST_F(ModChavesTest, NumDoctoDisponivelRefusesWhenItCannotCheck) {
+    exec("DROP TABLE CadOperacao");
     EXPECT_TRUE(core::NumDoctoDisponivel("1234", 3));  // no query outside include
-    dialogs.answerMessage(MsgAnswer::Ok, "CadOperacao");
+    dialogs.answerMessage(MsgAnswer::Ok, "Operacao");  // the table as each engine spells it
     EXPECT_FALSE(core::NumDoctoDisponivel("1234", 1));
 }
 

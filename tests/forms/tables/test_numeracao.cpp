@@ -144,10 +144,6 @@ TEST_F(RegraNumeracaoTest, SeriesOfAKindAndSlipSeries) {
     EXPECT_EQ(codigos("F"), QStringList{"DEB"});  // only the active ones
     EXPECT_EQ(codigos("N"), QStringList{"NF"});
 
-    // The collection kinds' table, with the columns these reads need, where it is not there yet.
-    exec(
-        "CREATE TABLE IF NOT EXISTS TABTipoCobranca (TipoCobranca INTEGER NOT NULL PRIMARY KEY, "
-        "DescrCobranca VARCHAR(30), IDTipoDocto INTEGER, Especie VARCHAR(1))");
     exec(
         "INSERT INTO TABTipoCobranca (TipoCobranca, DescrCobranca, IDTipoDocto, Especie) VALUES "
         "(1, 'FATURAS', 5, 'C'), (2, 'TAXAS', 5, 'M'), (3, 'CHEQUES', 1, 'C')");
