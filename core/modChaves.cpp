@@ -92,7 +92,7 @@ bool CarregaFotoCooperado(qint32 IdCooperado, const DefineFoto& Imagem) {
     if (IdCooperado <= 0) return false;
 
     std::unique_ptr<Resultset> rs;
-    if (!AbreRS(rs, QStringLiteral("Select IdCooperado From CadCooperado Where IdCooperado = ") +
+    if (!AbreRS(rs, QStringLiteral("Select IdCooperado From CADCooperado Where IdCooperado = ") +
                         sqlInteger(IdCooperado)))
         return false;
     const bool existe = !rs->isEof();

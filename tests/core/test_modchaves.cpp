@@ -166,17 +166,14 @@ protected:
     }
 
     void criaTabelas() {
-        exec("CREATE TABLE CadCooperado (IdCooperado INTEGER PRIMARY KEY, Nome VARCHAR(40))");
-        exec("CREATE TABLE FotoCooperado (IdCooperado INTEGER PRIMARY KEY, Foto BLOB)");
-        exec(
-            "CREATE VIEW vw_fotoCooperado AS "
-            "SELECT CAST(IdCooperado AS TEXT) AS ID, Foto AS BinData FROM FotoCooperado");
-        for (int id : {1, 2, 3, 4, 5, 6}) exec("INSERT INTO CadCooperado VALUES (?, 'x')", {id});
-        exec("INSERT INTO FotoCooperado VALUES (1, ?)", {imagemPng(7, 5)});
-        exec("INSERT INTO FotoCooperado VALUES (2, ?)", {QByteArray("")});
-        exec("INSERT INTO FotoCooperado VALUES (3, NULL)");
-        exec("INSERT INTO FotoCooperado VALUES (4, ?)", {QByteArray("isto não é uma imagem")});
-        exec("INSERT INTO FotoCooperado VALUES (6, ?)", {imagemPng(3, 9)});
+        for (int id : {1, 2, 3, 4, 5, 6})
+            exec("INSERT INTO CADCooperado (IdCooperado, Nome) VALUES (?, 'x')", {id});
+        exec("INSERT INTO images (ID, BinData) VALUES ('1', ?)", {imagemPng(7, 5)});
+        exec("INSERT INTO images (ID, BinData) VALUES ('2', ?)", {QByteArray("")});
+        exec("INSERT INTO images (ID, BinData) VALUES ('3', NULL)");
+        exec("INSERT INTO images (ID, BinData) VALUES ('4', ?)",
+             {QByteArray("isto não é uma imagem")});
+        exec("INSERT INTO images (ID, BinData) VALUES ('6', ?)", {imagemPng(3, 9)});
         // member 5 has no photo row
     }
 
@@ -236,13 +233,15 @@ TEST_F(FotoTest, OutcomesByStoredPhoto) {
 }
 
 TEST_F(FotoTest, MissingTablesFailWithDriverText) {
+    exec("DROP VIEW vw_fotoCooperado");
+    exec("DROP TABLE CADCooperado");
     QPixmap mostrada;
     EXPECT_FALSE(carrega(0, mostrada));  // id 0 runs no query, so no message
-    dialogs.answerMessage(MsgAnswer::Ok, "CadCooperado");
+    dialogs.answerMessage(MsgAnswer::Ok, "CADCooperado");
     EXPECT_FALSE(carrega(1, mostrada));
     EXPECT_EQ(mostrada.toImage(), anterior.toImage());
-    exec("CREATE TABLE CadCooperado (IdCooperado INTEGER PRIMARY KEY)");
-    exec("INSERT INTO CadCooperado VALUES (1)");
+    exec("CREATE TABLE CADCooperado (IdCooperado INTEGER PRIMARY KEY)");
+    exec("INSERT INTO CADCooperado VALUES (1)");
     dialogs.answerMessage(MsgAnswer::Ok, "vw_fotoCooperado");
     EXPECT_FALSE(carrega(1, mostrada));
     EXPECT_EQ(mostrada.toImage(), anterior.toImage());

@@ -200,14 +200,14 @@ TEST(ConnectionOpen, ConnectStringNamesTheDatabase) {
 // A value a primary key or unique index already holds is told apart from other failures, with
 // the columns it names; other constraints are not.
 TEST_F(ConnectionTest, DuplicateKeysAreRecognised) {
-    exec("CREATE TABLE T (Id INTEGER PRIMARY KEY, Nome VARCHAR(10) NOT NULL UNIQUE)");
+    exec("CREATE TABLE T (Cod INTEGER PRIMARY KEY, Nome VARCHAR(10) NOT NULL UNIQUE)");
     exec("INSERT INTO T VALUES (1, 'a')");
     struct Caso {
         const char* sql;
         bool duplicada;
         const char* coluna;
     };
-    const Caso casos[] = {{"INSERT INTO T VALUES (1, 'b')", true, "T.Id"},
+    const Caso casos[] = {{"INSERT INTO T VALUES (1, 'b')", true, "T.Cod"},
                           {"INSERT INTO T VALUES (2, 'a')", true, "T.Nome"},
                           {"INSERT INTO T VALUES (3, NULL)", false, ""}};
     for (const Caso& c : casos) {
