@@ -1,5 +1,6 @@
 #include "forms/pattern/DefinicaoFormulario.h"
 
+#include "forms/pattern/CondicaoFixa.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Resultset.h"
 
@@ -26,6 +27,15 @@ bool TemColunas(platform::db::Connection& con, const QString& tabela, const QStr
     auto rs = con.openResultset(
         QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
             tabela + QStringLiteral(" Where 1 = 0"),
+        platform::db::CursorType::ForwardOnly, platform::db::LockType::ReadOnly, 0, {});
+    con.clearErrors();
+    return rs != nullptr;
+}
+
+bool AceitaCondicao(platform::db::Connection& con, const QString& tabela, const QString& condicao) {
+    auto rs = con.openResultset(
+        QStringLiteral("Select 1 From ") + tabela + QStringLiteral(" Where (") + condicao +
+            QStringLiteral(") And 1 = 0"),
         platform::db::CursorType::ForwardOnly, platform::db::LockType::ReadOnly, 0, {});
     con.clearErrors();
     return rs != nullptr;
@@ -117,6 +127,9 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
     if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
         return erro(QStringLiteral("ordem"),
                     QStringLiteral("não há campo na coluna %1").arg(d.OrdemPadrao));
+    if (!d.QueryExtra.trimmed().isEmpty() && !FormulaDaCondicao(d.QueryExtra, d.TabelaRelatorio()))
+        return erro(QStringLiteral("condição fixa"),
+                    QStringLiteral("sem fórmula de relatório para %1").arg(d.QueryExtra));
     for (int k = 0; k < d.Consultas.size(); ++k) {
         const Consulta& q = d.Consultas[k];
         const QString onde = QStringLiteral("consulta %1").arg(k);
@@ -131,6 +144,9 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
             return erro(onde, QStringLiteral("sem tabela, código ou descrição"));
     }
     if (!con) return {};
+    if (!d.QueryExtra.trimmed().isEmpty() && !AceitaCondicao(*con, d.Tabela, d.QueryExtra))
+        return erro(QStringLiteral("condição fixa"),
+                    QStringLiteral("a tabela %1 não aceita %2").arg(d.Tabela, d.QueryExtra));
     for (int i = 0; i < d.Campos.size(); ++i)
         if (!TemColunas(*con, d.Tabela, {d.Campos[i].Coluna}))
             return erro(campo(i), QStringLiteral("a tabela %1 não tem a coluna").arg(d.Tabela));

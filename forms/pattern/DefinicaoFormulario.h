@@ -211,6 +211,9 @@ struct DefinicaoFormulario {
     bool EdicaoAntiga = false;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
     QString OrdemPadrao;  // column the rows are ordered by each time the form is shown
+    // The condition every query of the form and every report it prints carries, written in SQL
+    // over the table's columns (" IDCliente Is Not NULL"); the report formula is derived.
+    QString QueryExtra;
 
     // Sub-routine code per button 4..12 (-1: no right, the button refused); the rest unused.
     std::array<qint32, QuantidadeBotoes> SubRotinas{-1, -1, -1, -1, -1, -1, 1,  -1, 2,

@@ -146,6 +146,9 @@ public:
     const DefinicaoFormulario& Definicao() const { return def_; }
     FormularioCadastro* FormChamador() const { return formChamador_; }
     QString QueryDoCrystal() const { return QueryDoCrystal_; }
+    // What printing selects: the last filter's formula (or, before one, the caller's link) and
+    // the form's fixed condition.
+    QString SelecaoRelatorio();
     QString OrdemEscolhida() const { return OrdemEscolhida_; }
     const core::TabelaOrdens& OrdemEscCrystal() const { return OrdemEscCrystal_; }
     QString Filtros(int campo, int coluna) const;
@@ -201,6 +204,8 @@ protected:
     virtual QString QueryPrincipal();
     // The link condition of a child form to its caller's row, "" for none.
     virtual QString CondicaoLigacao();
+    // The same link as a report formula.
+    QString FormulaLigacao();
 
     // The form's load: rights, pictures, hidden fields, geometry, fixed lists.
     virtual void Form_Load();

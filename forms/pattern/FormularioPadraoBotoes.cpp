@@ -15,11 +15,13 @@
 #include "core/modConversao.h"
 #include "core/modLayout.h"
 #include "core/modValidacao.h"
+#include "forms/pattern/CondicaoFixa.h"
 #include "forms/pattern/Filtro.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
 #include "platform/db/SqlLiterals.h"
 #include "platform/db/TransactionScope.h"
+#include "platform/report/SelectionFormula.h"
 #include "platform/ui/MousePointer.h"
 
 namespace forms {
@@ -695,7 +697,14 @@ QString FormularioPadrao::CriaQuery() {
         auto& salvo = Filtros_[size_t(i)];
         salvo = {};
         // The link to the caller is in the query already.
-        if (!c.Filtravel || def_.CamposLigacao.contains(i)) continue;
+        if (def_.CamposLigacao.contains(i)) {
+            salvo[0] =
+                formChamador_
+                    ? formChamador_->PegaChave(def_.CamposLigacao.indexOf(i)).value_or(QString())
+                    : QString();
+            continue;
+        }
+        if (!c.Filtravel) continue;
         const TipoFiltro tipo = c.familia == Familia::Inteiro  ? TipoFiltro::Inteiro
                                 : c.familia == Familia::Numero ? TipoFiltro::Numero
                                 : c.familia == Familia::Data   ? TipoFiltro::Data
@@ -715,7 +724,13 @@ QString FormularioPadrao::CriaQuery() {
         caixa(false, c.Intervalo ? LadoFiltro::Inicial : LadoFiltro::Unico);
         if (c.Intervalo && txtCampos2_.at(i)) caixa(true, LadoFiltro::Final);
     }
-    if (filtro.Ativo()) QueryDoCrystal_ = filtro.Formula();
+    // The printed rows are the caller's too: its link leads the formula.
+    const QString ligacao = FormulaLigacao();
+    if (filtro.Ativo())
+        QueryDoCrystal_ = ligacao.isEmpty() ? filtro.Formula()
+                                            : ligacao + QStringLiteral(" And ") + filtro.Formula();
+    else
+        QueryDoCrystal_ = ligacao;
     const QString query = sql_.Principal(
         CondicaoLigacao(), filtro.Ativo() ? filtro.Condicao() : QString(), OrdemEscolhida_);
     Pos(Evento::PosCriaQuery);
@@ -762,7 +777,7 @@ void FormularioPadrao::Imprime() {
         {QString(), QString()},
     };
     if (!relatorio_) relatorio_ = new core::frmCallRelat(area_);
-    relatorio_->Exibir(def_.NomeRPT + QStringLiteral(".RPT"), QueryDoCrystal_, false,
+    relatorio_->Exibir(def_.NomeRPT + QStringLiteral(".RPT"), SelecaoRelatorio(), false,
                        core::ListaDeTabela(OrdemEscCrystal_), formulas);
 }
 
@@ -867,6 +882,31 @@ QString FormularioPadrao::CondicaoLigacao() {
             partes << c.Coluna + QStringLiteral(" = ") + platform::db::sqlText(valor);
     }
     return partes.join(QStringLiteral(" And "));
+}
+
+QString FormularioPadrao::FormulaLigacao() {
+    if (!formChamador_ || def_.CamposLigacao.isEmpty()) return {};
+    QStringList partes;
+    for (int n = 0; n < def_.CamposLigacao.size(); ++n) {
+        const Campo& c = def_.Campos[def_.CamposLigacao[n]];
+        const QString ref = QStringLiteral("{%1.%2}").arg(def_.TabelaRelatorio(), c.Coluna);
+        QString valor = formChamador_->PegaChave(n).value_or(QString());
+        if (valor.trimmed().isEmpty())
+            partes << QStringLiteral("IsNull(%1)").arg(ref);
+        else if (Numerica(c.familia))
+            partes << ref + QStringLiteral(" = ") + platform::db::sqlNumber(core::ParaDbl(valor));
+        else
+            partes << ref + QStringLiteral(" = \"") +
+                          valor.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                          QLatin1Char('"');
+    }
+    return partes.join(QStringLiteral(" And "));
+}
+
+QString FormularioPadrao::SelecaoRelatorio() {
+    const QString filtro = QueryDoCrystal_.trimmed().isEmpty() ? FormulaLigacao() : QueryDoCrystal_;
+    const auto fixa = FormulaDaCondicao(def_.QueryExtra, def_.TabelaRelatorio());
+    return platform::report::joinSelections(filtro, fixa.value_or(QString()));
 }
 
 void FormularioPadrao::LimpaCampos() {

@@ -35,12 +35,16 @@ QString CodigoEDescricao(const Consulta& q) { return TodaConsulta(q) + QStringLi
 
 QString SqlTabela::Principal(const QString& ligacao, const QString& filtro,
                              const QString& ordem) const {
+    // The caller's link first, the typed filter, and the form's fixed condition last.
+    QStringList condicoes;
+    for (const QString& c : {ligacao, filtro, def_.QueryExtra})
+        if (!c.trimmed().isEmpty()) condicoes << c;
     QString q = def_.ListaSelecao() + QStringLiteral(" From ") + def_.Tabela;
-    if (!filtro.isEmpty())
-        q += QStringLiteral(" Where ") +
-             (ligacao.isEmpty() ? QString() : ligacao + QStringLiteral(" And ")) + filtro;
-    else if (!ligacao.isEmpty())
-        q += QStringLiteral(" Where ") + ligacao;
+    for (int i = 0; i < condicoes.size(); ++i) {
+        q += i == 0 ? QStringLiteral(" Where ") : QStringLiteral(" And ");
+        // The last piece keeps its blanks (the filter's ends in one, before the order).
+        q += i + 1 < condicoes.size() ? condicoes[i].trimmed() : condicoes[i];
+    }
     return q + ordem;
 }
 

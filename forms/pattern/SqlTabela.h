@@ -21,8 +21,8 @@ class SqlTabela {
 public:
     explicit SqlTabela(const DefinicaoFormulario& definicao) : def_(definicao) {}
 
-    // The select list, the table, the link to the caller and the filter (each "" for none), and
-    // the order (" Order By ...", or "").
+    // The select list, the table, the link to the caller, the filter (each "" for none) and the
+    // form's fixed condition, and the order (" Order By ...", or "").
     QString Principal(const QString& ligacao, const QString& filtro, const QString& ordem) const;
     // How many rows hold the table's own key (CamposChavePrimaria), its values in key order.
     Comando ContaChave(const QVariantList& chave) const;

@@ -3,8 +3,10 @@
 #include <QTest>
 
 #include "core/modDireitos.h"
+#include "forms/pattern/CondicaoFixa.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
+#include "platform/report/SelectionFormula.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 
@@ -63,7 +65,7 @@ public:
 
 class Itens : public FormularioPadrao {
 public:
-    Itens() : FormularioPadrao(DefinicaoItens()) {}
+    explicit Itens(DefinicaoFormulario d = DefinicaoItens()) : FormularioPadrao(std::move(d)) {}
     QString consultaFiltro;  // replaces the filter's query when set
 
     QString CriaQuery() override {
@@ -258,4 +260,67 @@ TEST_F(PadraoTest, TypedListenerReadsAndChangesArguments) {
     EXPECT_EQ(campo, 3);
     EXPECT_EQ(txt(3).text(), "y");
     form->cmdBotoes_Click(BotaoCancelar);
+}
+
+// The fixed condition's formula selects what its SQL selects; what has no formula is refused.
+TEST(CondicaoFixa, FormulaOfTheCondition) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"TipOperacao = 1", "{T.TipOperacao} = 1"},
+        {" IDCliente Is Not NULL", "Not IsNull({T.IDCliente})"},
+        {"Sufixo = 1 And Situacao = 'A'", "{T.Sufixo} = 1 And {T.Situacao} = \"A\""},
+        {"(Nome Is Null Or Nome <> 'D''Ávila \"x\"') And T.Valor >= 2.5",
+         "(IsNull({T.Nome}) Or {T.Nome} <> \"D'Ávila \"\"x\"\"\") And {T.Valor} >= 2.5"},
+        {"Not Qtd != 0", "Not {T.Qtd} <> 0"},
+    };
+    for (auto [sql, formula] : casos) {
+        SCOPED_TRACE(sql);
+        const auto f = FormulaDaCondicao(QString::fromUtf8(sql), "T");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->toStdString(), formula);
+        EXPECT_TRUE(platform::report::translateSelection(*f).ok);
+    }
+    for (const char* sql : {"", "Len(Nome) > 3", "Nome Like 'A%'", "Id In (1, 2)", "(A = 1",
+                            "A = 1)", "A Is 3", "A = 1; Delete From T", "A = 'aberto"}) {
+        EXPECT_FALSE(FormulaDaCondicao(QString::fromUtf8(sql), "T")) << sql;
+    }
+    DefinicaoFormulario d = DefinicaoItens();
+    d.QueryExtra = "Len(Descricao) > 3";
+    EXPECT_TRUE(d.Valida().contains("condição fixa")) << d.Valida().toStdString();
+}
+
+// The fixed condition holds in the opening query, in every filter and in what printing selects,
+// beside the caller's link (which printing keeps even before a filter).
+TEST_F(PadraoTest, FixedConditionInEveryQueryAndInThePrintedSelection) {
+    DefinicaoFormulario d = DefinicaoItens();
+    d.QueryExtra = " Qtd Is Not Null";
+    EXPECT_EQ(d.Valida(&con), "");
+    form = std::make_unique<Itens>(d);
+    form->setDeleteOnUnload(false);
+    auto linhas = [&](const QString& selecao) {
+        const auto condicao = platform::report::translateSelection(selecao);
+        EXPECT_TRUE(condicao.ok) << condicao.error.toStdString();
+        return Valor("SELECT COUNT(*) FROM Item WHERE " + condicao.condition).toInt();
+    };
+
+    form->Exibir(&pai);
+    EXPECT_EQ(form->ResultadoPrincipal()->rowCount(), 1);  // (7, 2) has no Qtd
+    EXPECT_EQ(form->SelecaoRelatorio(), "({Item.IdPai} = 7) and (Not IsNull({Item.Qtd}))");
+    EXPECT_EQ(linhas(form->SelecaoRelatorio()), 1);
+
+    form->cmdBotoes_Click(BotaoFiltrar);
+    form->AtribuiCampo(3, "*");
+    form->cmdBotoes_Click(BotaoConfirmar);
+    EXPECT_EQ(form->ResultadoPrincipal()->rowCount(), 1);
+    EXPECT_EQ(form->QueryDoCrystal(), "{Item.IdPai} = 7 And {Item.Descricao} Like \"*\" ");
+    EXPECT_EQ(form->Filtros(0, 0), "7");
+    EXPECT_EQ(linhas(form->SelecaoRelatorio()), 1);
+
+    // Showing the form again drops the filter's formula, not the link or the fixed condition.
+    pai.chave = "8";
+    form->Exibir(&pai);
+    EXPECT_EQ(form->QueryDoCrystal(), "");
+    EXPECT_EQ(form->SelecaoRelatorio(), "({Item.IdPai} = 8) and (Not IsNull({Item.Qtd}))");
+
+    d.QueryExtra = "Quantidade = 1";
+    EXPECT_TRUE(d.Valida(&con).contains("não aceita")) << d.Valida(&con).toStdString();
 }

@@ -271,7 +271,7 @@ TEST_P(RegistroTest, FilterRendersAndPrintReachesTheReport) {
     platform::report::ReportRequest pedido;
     pedido.templateName = d.NomeRPT + ".RPT";
     pedido.reportFolder = QStringLiteral(QUENDRA_SOURCE_DIR "/Rpt");
-    pedido.selection = f.QueryDoCrystal();
+    pedido.selection = f.SelecaoRelatorio();
     pedido.connection = con;
     QString erro;
     auto documento = platform::report::buildReport(pedido, erro);
