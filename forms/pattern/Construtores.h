@@ -32,6 +32,22 @@ inline Campo CampoInteiro(const char* coluna, const char* rotulo, int digitos) {
     return c;
 }
 
+// A number with two decimals, `tamanho` characters long with its separators: edited as
+// "##########.##", shown grouped as "##,###,##0.00"; an included row starts at 0.
+inline Campo CampoValor(const char* coluna, const char* rotulo, int tamanho) {
+    Campo c = CampoTexto(coluna, rotulo, Familia::Numero, tamanho);
+    c.MascaraEdicao = QString(tamanho - 3, QLatin1Char('#')) + QStringLiteral(".##");
+    QString inteiro = QStringLiteral("0");
+    for (int digitos = 1; inteiro.size() < tamanho - 3; ++digitos)
+        inteiro.prepend(digitos % 3 == 0 ? QStringLiteral("#,") : QStringLiteral("#"));
+    c.MascaraExibicao = inteiro.right(tamanho - 3) + QStringLiteral(".00");
+    c.TamanhoNumero = tamanho;
+    c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
+    c.AlinhamentoColuna = platform::ui::Grid::RightCenter;
+    c.Padrao = QStringLiteral("0");
+    return c;
+}
+
 // The same number shown with the regional thousands separator ("##,##0") and edited without.
 inline Campo ComMilhar(Campo c) {
     c.MascaraExibicao =
@@ -142,6 +158,24 @@ inline Consulta ConsultaFixa(const char* campo, const QString& lista, int limite
     q.ColunaCampo = QString::fromLatin1(campo);
     q.ListaFixa = lista;
     q.LimiteTexto = limite;
+    return q;
+}
+
+// Only the look-up's rows that meet the condition ("Situacao = 'A'").
+inline Consulta ComCondicao(Consulta q, const char* condicao) {
+    q.CondicaoFixa = QString::fromLatin1(condicao);
+    return q;
+}
+
+// Searched by a number typed into the list: the rows whose description is at least it.
+inline Consulta PorNumero(Consulta q) {
+    q.BuscaNumerica = true;
+    return q;
+}
+
+// Grid layout: the list's own column, `largura` wide, beside its field's.
+inline Consulta ComColuna(Consulta q, double largura) {
+    q.LarguraColuna = largura;
     return q;
 }
 

@@ -22,11 +22,13 @@ bool NoIntervalo(const DefinicaoFormulario& d, int campo) {
     return campo >= 0 && campo < d.Campos.size();
 }
 
-// Whether the database has the columns in the table (or view).
-bool TemColunas(platform::db::Connection& con, const QString& tabela, const QStringList& colunas) {
+// Whether the database has the columns in the table (or view), and the condition reads there.
+bool TemColunas(platform::db::Connection& con, const QString& tabela, const QStringList& colunas,
+                const QString& condicao = {}) {
     auto rs = con.openResultset(
         QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
-            tabela + QStringLiteral(" Where 1 = 0"),
+            tabela + QStringLiteral(" Where 1 = 0") +
+            (condicao.isEmpty() ? QString() : QStringLiteral(" And (") + condicao + u')'),
         platform::db::CursorType::ForwardOnly, platform::db::LockType::ReadOnly, 0, {});
     con.clearErrors();
     return rs != nullptr;
@@ -142,6 +144,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         if (q.ListaFixa.isEmpty() &&
             (q.Tabela.isEmpty() || q.ColunaCodigo.isEmpty() || q.ColunaDescricao.isEmpty()))
             return erro(onde, QStringLiteral("sem tabela, código ou descrição"));
+        if (!q.ListaFixa.isEmpty() && !q.CondicaoFixa.isEmpty())
+            return erro(onde, QStringLiteral("condição fixa numa lista de valores"));
+        if (q.BuscaNumerica && q.EmMemoria())
+            return erro(onde, QStringLiteral("busca por número numa lista sem busca"));
     }
     if (!con) return {};
     if (!d.QueryExtra.trimmed().isEmpty() && !AceitaCondicao(*con, d.Tabela, d.QueryExtra))
@@ -159,6 +165,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
             return erro(QStringLiteral("consulta %1 do %2").arg(k).arg(campo(q.Campo)),
                         QStringLiteral("%1 não tem as colunas %2")
                             .arg(q.Tabela, colunas.join(QStringLiteral(", "))));
+        if (!q.CondicaoFixa.isEmpty() && !TemColunas(*con, q.Tabela, colunas, q.CondicaoFixa))
+            return erro(
+                QStringLiteral("consulta %1 do %2").arg(k).arg(campo(q.Campo)),
+                QStringLiteral("a condição %1 não vale em %2").arg(q.CondicaoFixa, q.Tabela));
     }
     return {};
 }

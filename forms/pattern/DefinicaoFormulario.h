@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "forms/pattern/BarraFerramentas.h"
@@ -130,6 +131,12 @@ struct Consulta {
     // The whole table read into the list when the form loads (and by RefrescaCombo), ordered by
     // its description: a code or a typed prefix is then found in the list, with no query.
     bool ListaInteira = false;
+    // Only the rows that meet this condition, written by the definition ("Situacao = 'A'"):
+    // in the list, its searches, its grid cells and its descriptions. Never text typed.
+    QString CondicaoFixa;
+    // The operator types a number into the list: the rows whose description (a number column)
+    // is at least it, in that order. What is no number counts as its leading number, or 0.
+    bool BuscaNumerica = false;
     int Moldura = -1;
     Posicao PosLista;
     // Grid layout: a column of its own, after its field's, with the description of the row's
@@ -191,6 +198,9 @@ struct DefinicaoFormulario {
     double Altura = 0;  // design size of the window, twips
     double Largura = 0;
     QString NomeRPT;  // report template without ".RPT"
+    // Formulas the report gets after the four every form hands it: name and the text read at
+    // print time (quoted then), as the installation's word for a member ("COOPERADO").
+    QList<std::pair<QString, std::function<QString()>>> FormulasExtras;
 
     EstrategiaChave estrategia = EstrategiaChave::Digitada;
     QString Contador;             // counter of the key server

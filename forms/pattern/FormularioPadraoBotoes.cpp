@@ -769,13 +769,15 @@ void FormularioPadrao::Listar() {
 
 void FormularioPadrao::Imprime() {
     auto aspas = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
-    const core::ListaRelatorio formulas{
+    core::ListaRelatorio formulas{
         {QStringLiteral("EMPRESA"), aspas(core::gEmpresa)},
         {QStringLiteral("SISTEMA"), aspas(core::gTitulo)},
         {QStringLiteral("FILTRO"), MontadorFiltro::TextoFiltro(QueryDoCrystal_)},
         {QStringLiteral("NOMERELATORIO"), aspas(def_.NomeForm)},
-        {QString(), QString()},
     };
+    for (const auto& [nome, valor] : def_.FormulasExtras)
+        formulas.push_back({nome, aspas(valor())});
+    formulas.push_back({QString(), QString()});
     if (!relatorio_) relatorio_ = new core::frmCallRelat(area_);
     relatorio_->Exibir(def_.NomeRPT + QStringLiteral(".RPT"), SelecaoRelatorio(), false,
                        core::ListaDeTabela(OrdemEscCrystal_), formulas);

@@ -1,5 +1,9 @@
 #include "forms/pattern/SqlTabela.h"
 
+#include <cmath>
+
+#include "core/modConversao.h"
+
 namespace forms {
 
 namespace {
@@ -22,6 +26,10 @@ void Condicao(const Consulta& q, std::optional<qint64> condicao, Comando& c) {
     if (q.CampoCondicao < 0 || !condicao) return;
     c.Sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
     c.Parametros << QVariant(*condicao);
+}
+
+void CondicaoFixa(const Consulta& q, Comando& c) {
+    if (!q.CondicaoFixa.isEmpty()) c.Sql += QStringLiteral(" And (") + q.CondicaoFixa + u')';
 }
 
 QString TodaConsulta(const Consulta& q) {
@@ -96,6 +104,7 @@ Comando SqlTabela::Descricao(const Consulta& q, const QVariant& codigo,
         c.Parametros << codigo;
     }
     Condicao(q, condicao, c);
+    CondicaoFixa(q, c);
     return c;
 }
 
@@ -103,20 +112,33 @@ Comando SqlTabela::Codigo(const Consulta& q, const QVariant& codigo,
                           std::optional<qint64> condicao) {
     Comando c{CodigoEDescricao(q) + q.ColunaCodigo + QStringLiteral(" = ?"), {codigo}};
     Condicao(q, condicao, c);
+    CondicaoFixa(q, c);
     return c;
 }
 
 Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo,
                          std::optional<qint64> condicao) {
-    Comando c{CodigoEDescricao(q) + q.ColunaDescricao + QStringLiteral(" Like ?"),
-              {prefixo + QLatin1Char('%')}};
+    Comando c{CodigoEDescricao(q) + q.ColunaDescricao, {}};
+    if (q.BuscaNumerica) {
+        // Only a number reaches the statement, bound: text that is none counts as its leading
+        // number, or 0.
+        const double numero = core::ParaDbl(prefixo);
+        c.Sql += QStringLiteral(" >= ?");
+        c.Parametros << (std::isfinite(numero) ? numero : 0.0);
+    } else {
+        c.Sql += QStringLiteral(" Like ?");
+        c.Parametros << prefixo + QLatin1Char('%');
+    }
     Condicao(q, condicao, c);
+    CondicaoFixa(q, c);
     c.Sql += QStringLiteral(" Order By ") + q.ColunaDescricao;
     return c;
 }
 
 QString SqlTabela::Lista(const Consulta& q) {
-    return TodaConsulta(q) + QStringLiteral(" Order By ") + q.ColunaDescricao;
+    QString sql = TodaConsulta(q);
+    if (!q.CondicaoFixa.isEmpty()) sql += QStringLiteral(" Where ") + q.CondicaoFixa;
+    return sql + QStringLiteral(" Order By ") + q.ColunaDescricao;
 }
 
 }  // namespace forms

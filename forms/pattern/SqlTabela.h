@@ -38,7 +38,8 @@ public:
     static Comando Descricao(const Consulta& q, const QVariant& codigo,
                              std::optional<qint64> condicao);
     // A look-up's code and description rows for one code, or for descriptions that begin
-    // with a prefix (in description order).
+    // with a prefix (a numeric search: that are at least its number), in description order.
+    // Every one of them keeps to the look-up's fixed condition.
     static Comando Codigo(const Consulta& q, const QVariant& codigo,
                           std::optional<qint64> condicao);
     static Comando Busca(const Consulta& q, const QString& prefixo, std::optional<qint64> condicao);

@@ -14,6 +14,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/Buttons.h"
 #include "support/CoreFixture.h"
+#include "support/ExecutorGravador.h"
 #include "support/FormDriver.h"
 
 namespace {
@@ -23,28 +24,7 @@ using core::DestinoRelatorio;
 using core::ListaRelatorio;
 namespace MsgAnswer = platform::ui::MsgAnswer;
 
-// Records every hand-over; fails on demand.
-class ExecutorGravador : public core::ExecutorRelatorio {
-public:
-    bool Visualizar(const ChamadaRelatorio& chamada, QString& erro) override {
-        return Registra(chamada, erro);
-    }
-    bool Imprimir(const ChamadaRelatorio& chamada, QString& erro) override {
-        return Registra(chamada, erro);
-    }
-    QPrinter& Impressora() override { return impressora; }
-
-    QList<ChamadaRelatorio> chamadas;
-    QString falha;  // error text of the next runs; empty = they succeed
-    QPrinter impressora;
-
-private:
-    bool Registra(const ChamadaRelatorio& chamada, QString& erro) {
-        chamadas << chamada;
-        erro = falha;
-        return falha.isEmpty();
-    }
-};
+using testsupport::ExecutorGravador;
 
 class FrmCallRelatTest : public testsupport::CoreTest {
 protected:
