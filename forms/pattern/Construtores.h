@@ -71,6 +71,28 @@ inline Campo SoSePreenchido(Campo c) {
     return c;
 }
 
+// Opened in include and alter, required and checked only while the field on `coluna` holds one
+// of `valores` (any value when none is given); several conditions must all hold.
+inline Campo AbertoSe(Campo c, const char* coluna, QStringList valores = {}) {
+    c.Condicoes << CondicaoCampo{QString::fromLatin1(coluna), std::move(valores)};
+    return c;
+}
+// What a change that closes the field writes into it.
+inline Campo FechadoCom(Campo c, const QString& valor) {
+    c.ValorAoFechar = valor;
+    return c;
+}
+// An audit column: filled by the engine, never typed, not checked as typed input.
+inline Campo DeAuditoria(Campo c, Auditoria a) {
+    c.auditoria = a;
+    return c;
+}
+// Another row with the same value asks whether to go on.
+inline Campo PerguntaSeRepetido(Campo c) {
+    c.PerguntaDuplicado = true;
+    return c;
+}
+
 // A code chosen by its description in its look-up list; its own box is never shown.
 inline Campo NaLista(Campo c) {
     c.SomenteConsulta = true;

@@ -75,6 +75,19 @@ QList<int> DefinicaoFormulario::ConsultasDoCampo(int campo) const {
     return lista;
 }
 
+QStringList DefinicaoFormulario::ColunasOrdemPadrao() const {
+    QStringList colunas;
+    for (const QString& c : OrdemPadrao.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!c.trimmed().isEmpty()) colunas << c.trimmed();
+    return colunas;
+}
+
+int DefinicaoFormulario::CampoAuditoria(Auditoria a) const {
+    for (int i = 0; i < Campos.size(); ++i)
+        if (Campos[i].auditoria == a) return i;
+    return -1;
+}
+
 void DefinicaoFormulario::Resolve() {
     if (!ColunasChave.isEmpty()) CamposChave = Posicoes(*this, ColunasChave);
     if (!ColunasLigacao.isEmpty()) CamposLigacao = Posicoes(*this, ColunasLigacao);
@@ -86,6 +99,7 @@ void DefinicaoFormulario::Resolve() {
     }
     for (int i = 0; i < Campos.size(); ++i) {
         Campo& c = Campos[i];
+        for (CondicaoCampo& k : c.Condicoes) k.Campo = PosicaoDaColuna(*this, k.Coluna);
         const QList<int> consultas = ConsultasDoCampo(i);
         c.ListaVerificada = c.VerificaLista && !consultas.isEmpty() ? consultas[0] : -1;
         c.PrimeiroCombo = consultas.size() > 0 ? consultas[0] : -1;
@@ -126,12 +140,30 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         return e;
     if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao); !e.isEmpty())
         return e;
-    if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
-        return erro(QStringLiteral("ordem"),
-                    QStringLiteral("não há campo na coluna %1").arg(d.OrdemPadrao));
+    for (const QString& coluna : d.ColunasOrdemPadrao())
+        if (d.CampoDaColuna(coluna) < 0)
+            return erro(QStringLiteral("ordem"),
+                        QStringLiteral("não há campo na coluna %1").arg(coluna));
     if (!d.QueryExtra.trimmed().isEmpty() && !FormulaDaCondicao(d.QueryExtra, d.TabelaRelatorio()))
         return erro(QStringLiteral("condição fixa"),
                     QStringLiteral("sem fórmula de relatório para %1").arg(d.QueryExtra));
+    for (int i = 0; i < d.Campos.size(); ++i) {
+        const Campo& c = d.Campos[i];
+        for (const CondicaoCampo& k : c.Condicoes) {
+            if (!NoIntervalo(d, k.Campo))
+                return erro(campo(i),
+                            QStringLiteral("a condição não tem campo na coluna %1").arg(k.Coluna));
+            if (k.Campo == i) return erro(campo(i), QStringLiteral("condição sobre si mesmo"));
+        }
+        if (c.ValorAoFechar && c.Condicoes.isEmpty())
+            return erro(campo(i), QStringLiteral("valor ao fechar sem condição"));
+        for (const QString& coluna : c.EnderecoCEP)
+            if (!coluna.isEmpty() && d.CampoDaColuna(coluna) < 0)
+                return erro(campo(i),
+                            QStringLiteral("o CEP preenche a coluna %1, sem campo").arg(coluna));
+        if (c.auditoria != Auditoria::Nenhuma && d.CampoAuditoria(c.auditoria) != i)
+            return erro(campo(i), QStringLiteral("coluna de auditoria repetida"));
+    }
     for (int k = 0; k < d.Consultas.size(); ++k) {
         const Consulta& q = d.Consultas[k];
         const QString onde = QStringLiteral("consulta %1").arg(k);

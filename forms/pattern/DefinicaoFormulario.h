@@ -52,6 +52,24 @@ struct Posicao {
     double Altura = 315;
 };
 
+// A field opened, required and checked only while another field holds a value: its plain value
+// (TiraFormato) equals one of Valores, or, with no Valores, is not empty.
+struct CondicaoCampo {
+    QString Coluna;
+    QStringList Valores;
+    int Campo = -1;  // resolved from Coluna
+};
+
+// The audit columns, filled by the engine and never typed: the creation pair when a row is
+// included, the update pair on every saved include and alter.
+enum class Auditoria {
+    Nenhuma,
+    DataCadastro,
+    UsuarioCadastro,
+    DataAtualizacao,
+    UsuarioAtualizacao
+};
+
 struct Campo {
     QString Coluna;  // column of the main query, in field order
     QString Titulo;  // caption beside the field ("ID:")
@@ -75,6 +93,20 @@ struct Campo {
     // No two rows hold the same value (text compared as the column's collation compares it):
     // checked at confirm with its own message, the database's unique index having the last word.
     bool Unico = false;
+    // Another row holding the value asks the operator whether to go on (include, and an alter
+    // that changes the value).
+    bool PerguntaDuplicado = false;
+    // Every condition must hold for the field to open in include and alter, to be required and
+    // to have its range and list checked; its marker follows them in every state. A field that
+    // a change closes takes ValorAoFechar when given.
+    QList<CondicaoCampo> Condicoes;
+    std::optional<QString> ValorAoFechar;
+    Auditoria auditoria = Auditoria::Nenhuma;
+    bool MultiLinha = false;  // Enter breaks the line instead of moving on
+    // A postal code that fills the fields on these columns (street, district, city, state; ""
+    // skips one) when a complete code that is found is typed.
+    QStringList EnderecoCEP;
+    bool NaMensagemLinha = false;  // named after the key when the row is gone
 
     bool Intervalo = false;        // a range box beside it in the filter state
     bool SomenteConsulta = false;  // its text box is never shown: the value is chosen in a list
@@ -220,7 +252,10 @@ struct DefinicaoFormulario {
     // last) and Ctrl+Enter, each pressing a shown button, and no notification is raised.
     bool EdicaoAntiga = false;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
-    QString OrdemPadrao;  // column the rows are ordered by each time the form is shown
+    // Columns the rows are ordered by each time the form is shown ("Nome, IdCliente").
+    QString OrdemPadrao;
+    // A child's link to its caller's row counts as a filter criterion ("Filtro Ativado - ").
+    bool LigacaoFiltra = false;
     // The condition every query of the form and every report it prints carries, written in SQL
     // over the table's columns (" IDCliente Is Not NULL"); the report formula is derived.
     QString QueryExtra;
@@ -259,6 +294,10 @@ struct DefinicaoFormulario {
     int CampoDaColuna(const QString& coluna) const;
     // Look-ups that belong to a field, in index order.
     QList<int> ConsultasDoCampo(int campo) const;
+    // The columns of OrdemPadrao, in order.
+    QStringList ColunasOrdemPadrao() const;
+    // The field of an audit column; -1 for none.
+    int CampoAuditoria(Auditoria a) const;
 
     // Names to positions, and what can be derived; once, before the engine reads it.
     void Resolve();

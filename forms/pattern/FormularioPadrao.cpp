@@ -144,7 +144,8 @@ void FormularioPadrao::MontaCampos() {
                                       : qMax(300.0, esqPrimeiro - 175 - 10 - esqTitulo);
         ui::move(*titulo, esqTitulo, topoTitulo, largTitulo, 255);
 
-        auto* caixa = new ui::TextBox(dono);
+        auto* caixa = new ui::TextBox(dono, c.MultiLinha);
+        if (c.MultiLinha) caixa->setScrollBars(ui::TextBox::ScrollVertical);
         caixa->setObjectName(QStringLiteral("txtCampos%1").arg(i));
         txtCampos_.add(i, caixa);
         ui::move(*caixa, c.PosCampo.Esquerda, c.PosCampo.Topo, c.PosCampo.Largura,
@@ -350,6 +351,8 @@ bool FormularioPadrao::CriaIndicadores() {
             tipo == Indicador::SetaHrzOpcional || tipo == Indicador::SetaVrtOpcional;
         marca->setToolTip(opcional ? def_.IndicacaoOpcional : def_.Indicacao);
     }
+    // Conditioned fields: the marker says what their conditions say of the row on screen.
+    SegueCondicoes(-1);
     Pos(Evento::PosCriaIndicadores);
     return true;
 }
@@ -419,11 +422,13 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
     }
     OrdemEscolhida_.clear();
     OrdemEscCrystal_ = {};
-    if (!def_.OrdemPadrao.isEmpty()) {
-        OrdemEscolhida_ = QStringLiteral(" Order By ") + def_.OrdemPadrao;
-        OrdemEscCrystal_[0] = {
-            QStringLiteral("{%1.%2}").arg(def_.TabelaRelatorio(), def_.OrdemPadrao),
-            QStringLiteral("ASC")};
+    if (const QStringList ordem = def_.ColunasOrdemPadrao(); !ordem.isEmpty()) {
+        OrdemEscolhida_ = QStringLiteral(" Order By ") + ordem.join(QStringLiteral(", "));
+        // One report sort pair per column.
+        for (int n = 0; n < ordem.size() && n < int(OrdemEscCrystal_.size()); ++n)
+            OrdemEscCrystal_[size_t(n)] = {
+                QStringLiteral("{%1.%2}").arg(def_.TabelaRelatorio(), ordem[n]),
+                QStringLiteral("ASC")};
     }
     Marcadores_.clear();
     LinhasCriadas_ = 0;

@@ -284,6 +284,24 @@ private:
     bool ChaveAlterada();
     bool ErroChaveDuplicada() const;
     QString TextoChaveMensagem();
+    QString ParteMensagem(int campo);  // "ID = 5", "Nro. Contrato = 'A-7'"
+    // The key and the fields named with it, for the messages of a row that is gone.
+    QString TextoLinhaMensagem();
+
+    // Field conditions, audit columns, the duplicate question, the postal-code fill and the
+    // filter's dates (FormularioPadraoCondicoes.cpp).
+    QString ValorPlano(int campo) const;  // TiraFormato without its events
+    bool CondicoesAtendidas(int campo) const;
+    // The fields conditioned on the field (-1: all) opened or closed in the edit states and
+    // their markers set in every state.
+    void SegueCondicoes(int decisor);
+    // Writes a field from a change handler, letting the field's own change handling run.
+    void EscreveLiberado(int campo, const QString& texto);
+    void PreencheEndereco(int campo);
+    void PreencheAuditoria();
+    bool GravaAuditoria(platform::db::Resultset& rs);
+    bool PerguntaDuplicados();
+    bool ConfereDatasFiltro();
 
     // Field events.
     void txtCampos_Change(int Index);
@@ -369,6 +387,9 @@ private:
     bool ExcluiLinha();
     // Unique fields: another row holding the value refuses it, with its message.
     bool VerificaUnicos();
+    // Looks for a row other than the one being altered holding the value: its value in `outro`,
+    // nothing when there is none; false (the error shown) when the query fails.
+    bool OutraLinhaCom(int campo, const QVariant& valor, std::optional<QString>& outro);
     int CampoUnicoDoErro() const;  // the unique field the database refused; -1 none
     void MensagemUnico(int campo, const QString& valor);
 

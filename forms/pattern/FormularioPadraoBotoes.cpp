@@ -208,16 +208,26 @@ void FormularioPadrao::Navega(int Index) {
     LerTela();
 }
 
+QString FormularioPadrao::ParteMensagem(int campo) {
+    const Campo& c = def_.Campos[campo];
+    const QString valor = TiraFormato(campo);
+    // A text is quoted, so that blanks at its ends show.
+    return c.Rotulo + QStringLiteral(" = ") +
+           (Numerica(c.familia) ? valor : QLatin1Char('\'') + valor + QLatin1Char('\''));
+}
+
 QString FormularioPadrao::TextoChaveMensagem() {
     QStringList partes;
-    for (int f : def_.CamposChave) {
-        const QString valor = TiraFormato(f);
-        // A text key is quoted, so that blanks at its ends show.
-        partes << def_.Campos[f].Rotulo + QStringLiteral(" = ") +
-                      (Numerica(def_.Campos[f].familia)
-                           ? valor
-                           : QLatin1Char('\'') + valor + QLatin1Char('\''));
-    }
+    for (int f : def_.CamposChave) partes << ParteMensagem(f);
+    return partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString FormularioPadrao::TextoLinhaMensagem() {
+    QStringList partes;
+    for (int f : def_.CamposChave) partes << ParteMensagem(f);
+    for (int f = 0; f < def_.Campos.size(); ++f)
+        if (def_.Campos[f].NaMensagemLinha && !def_.CamposChave.contains(f))
+            partes << ParteMensagem(f);
     return partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
@@ -241,7 +251,7 @@ bool FormularioPadrao::ConfereLinha(const QString& mensagem) {
     ProbaLinha(ultimo);
     if (ultimo == db::kErrRowChanged) {
         core::objCon().clearErrors();
-        Aviso(mensagem + TextoChaveMensagem());
+        Aviso(mensagem + TextoLinhaMensagem());
         cmdBotoes_Click(BotaoCancelar);
         return false;
     }
@@ -395,9 +405,15 @@ bool FormularioPadrao::VerificaCampo(int campo) {
     ui::TextBox& caixa = *txtCampos_.at(campo);
     const QList<int> consultas = def_.ConsultasDoCampo(campo);
     QWidget* lista = consultas.isEmpty() ? nullptr : cmbTabelas_.at(consultas.first());
+    // The engine fills the audit columns: an old row stored without them can still be altered.
+    if (c.auditoria != Auditoria::Nenhuma) return true;
+    // A field its conditions close is neither required nor range- or list-checked; a value it
+    // holds must still have its family's form.
+    const bool fechado = !c.Condicoes.isEmpty() && !CondicoesAtendidas(campo);
     const QString conteudo = TiraFormato(campo);
-    if (c.Obrigatorio && !core::Preenchido(caixa, conteudo, c.Rotulo, lista)) return false;
-    if (!c.VerificaVazio && conteudo.trimmed().isEmpty()) return true;
+    if (c.Obrigatorio && !fechado && !core::Preenchido(caixa, conteudo, c.Rotulo, lista))
+        return false;
+    if ((fechado || !c.VerificaVazio) && conteudo.trimmed().isEmpty()) return true;
     if (!conteudo.trimmed().isEmpty()) {
         switch (c.familia) {
             case Familia::Data:
@@ -416,6 +432,7 @@ bool FormularioPadrao::VerificaCampo(int campo) {
                 break;
         }
     }
+    if (fechado) return true;
     if (c.Faixa && !core::NumeroMinMax(caixa, c.Rotulo, c.Faixa->first, c.Faixa->second, lista))
         return false;
     if (c.ListaVerificada >= 0) {
@@ -506,6 +523,25 @@ bool FormularioPadrao::ExcluiLinha() {
     return ok;
 }
 
+bool FormularioPadrao::OutraLinhaCom(int campo, const QVariant& valor,
+                                     std::optional<QString>& outro) {
+    outro.reset();
+    // The row being altered holds its own value.
+    std::optional<QVariantList> atual;
+    if (Rotina_ == Altera && !Vazio() && !def_.CamposChave.isEmpty()) {
+        atual.emplace();
+        for (int f : def_.CamposChave) *atual << rsPrincipal->value(def_.Campos[f].Coluna);
+    }
+    const Comando consulta = sql_.OutroComValor(campo, valor, atual);
+    if (!core::AbreSS(rsTemporario, consulta.Sql, consulta.Parametros)) {
+        ui::setMousePointer(ui::Pointer::Default);
+        return false;
+    }
+    if (!rsTemporario->isEof()) outro = core::ParaStr(rsTemporario->value(0));
+    core::FechaRS(rsTemporario);
+    return true;
+}
+
 bool FormularioPadrao::VerificaUnicos() {
     for (int i = 0; i < def_.Campos.size(); ++i) {
         const Campo& c = def_.Campos[i];
@@ -513,22 +549,10 @@ bool FormularioPadrao::VerificaUnicos() {
         // The value as it would be written.
         const QVariant valor = ValorGravado(i);
         if (valor.isNull() || core::ParaStr(valor).isEmpty()) continue;
-        // The row being altered holds its own value.
-        std::optional<QVariantList> atual;
-        if (Rotina_ == Altera && !Vazio() && !def_.CamposChave.isEmpty()) {
-            atual.emplace();
-            for (int f : def_.CamposChave) *atual << rsPrincipal->value(def_.Campos[f].Coluna);
-        }
-        const Comando consulta = sql_.OutroComValor(i, valor, atual);
-        if (!core::AbreSS(rsTemporario, consulta.Sql, consulta.Parametros)) {
-            ui::setMousePointer(ui::Pointer::Default);
-            return false;
-        }
-        const bool existe = !rsTemporario->isEof();
-        const QString outro = existe ? core::ParaStr(rsTemporario->value(0)) : QString();
-        core::FechaRS(rsTemporario);
-        if (existe) {
-            MensagemUnico(i, outro);
+        std::optional<QString> outro;
+        if (!OutraLinhaCom(i, valor, outro)) return false;
+        if (outro) {
+            MensagemUnico(i, *outro);
             return false;
         }
     }
@@ -596,10 +620,11 @@ void FormularioPadrao::ConfirmaGravacao() {
             return;
         }
     }
+    if (!PerguntaDuplicados()) return;
     if (!VerificaUnicos()) return;
     if (Rotina_ == Altera) {
         if (Vazio()) {
-            Aviso(NaoExisteAlterar + TextoChaveMensagem());
+            Aviso(NaoExisteAlterar + TextoLinhaMensagem());
             cmdBotoes_Click(BotaoCancelar);
             return;
         }
@@ -616,7 +641,7 @@ void FormularioPadrao::ConfirmaGravacao() {
     bool ok = incluindo ? rs.addNew() : (rs.move(0) && rs.edit());
     for (int i = 0; ok && i < def_.Campos.size(); ++i)
         if (CampoGravado(i)) ok = rs.setValue(def_.Campos[i].Coluna, ValorGravado(i));
-    ok = ok && rs.update();
+    ok = ok && GravaAuditoria(rs) && rs.update();
     if (!ok) {
         // The checks and the write are separate steps: the database has the last word.
         if (const int unico = CampoUnicoDoErro(); unico >= 0) {
@@ -659,6 +684,7 @@ void FormularioPadrao::ConfirmaGravacao() {
 // ---- Filter, list, print, order ----
 
 void FormularioPadrao::ConfirmaFiltro() {
+    if (!ConfereDatasFiltro()) return;
     ui::setMousePointer(ui::Pointer::Hourglass);
     FiltroAtivo = false;
     OrdemEscolhida_ = QLatin1Char(' ') + OrdemEscolhidaTemp_.trimmed();
@@ -731,6 +757,8 @@ QString FormularioPadrao::CriaQuery() {
                                             : ligacao + QStringLiteral(" And ") + filtro.Formula();
     else
         QueryDoCrystal_ = ligacao;
+    // The rows of a child are those of its caller's row: a selection in itself.
+    if (def_.LigacaoFiltra && !def_.CamposLigacao.isEmpty()) FiltroAtivo = true;
     const QString query = sql_.Principal(
         CondicaoLigacao(), filtro.Ativo() ? filtro.Condicao() : QString(), OrdemEscolhida_);
     Pos(Evento::PosCriaQuery);
@@ -802,8 +830,11 @@ QWidget* FormularioPadrao::AlvoFoco(int campo) const {
 }
 
 bool FormularioPadrao::AbreNaEdicao(int campo, bool alterando) const {
-    if (def_.CamposLigacao.contains(campo) || def_.Campos[campo].SomenteFiltro) return false;
+    const Campo& c = def_.Campos[campo];
+    if (def_.CamposLigacao.contains(campo) || c.SomenteFiltro) return false;
+    if (c.auditoria != Auditoria::Nenhuma) return false;
     if (alterando && def_.CamposChave.contains(campo) && !def_.ChaveAlteravel) return false;
+    if (!c.Condicoes.isEmpty() && !CondicoesAtendidas(campo)) return false;
     return DireitosCampos_[size_t(campo)][1] > AcessoParaLeitura;
 }
 
@@ -957,6 +988,8 @@ bool FormularioPadrao::EntraInclusao(bool copia) {
         }
         LimpaCampos();
     }
+    // A new row's audit columns, a copy's too: it is made now, by this operator.
+    PreencheAuditoria();
     if (def_.Grade()) AbreLinhaInclusao();
     for (int i = 0; i < def_.Campos.size(); ++i)
         if (AbreNaEdicao(i, false)) HabilitaCampo(i, true, false);

@@ -148,8 +148,10 @@ void FormularioPadrao::txtCampos_Change(int Index) {
         if (def_.Consultas[k].EmMemoria()) SelecionaListaFixa(k);
     FormataCampo(*txtCampos_.at(Index), c,
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
+    PreencheEndereco(Index);
     for (int k : def_.ConsultasDoCampo(Index))
         if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
+    SegueCondicoes(Index);
     ChangeAtivado_ = false;
     --Recursoes_;
     Pos(Evento::PostxtCamposChange, a);
@@ -175,7 +177,8 @@ void FormularioPadrao::EntraCaixa(ui::TextBox& caixa, const Campo& c) {
 }
 
 bool FormularioPadrao::FiltraTeclaCaixa(ui::TextBox& caixa, const Campo& c, int& KeyAscii) {
-    if (KeyAscii == ui::KeyAscii::Return) {  // Enter moves on; the field never sees it
+    // Enter moves on and the field never sees it, except in a box of several lines.
+    if (KeyAscii == ui::KeyAscii::Return && !caixa.multiLine()) {
         KeyAscii = 0;
         core::EnviaTab();
         return false;
