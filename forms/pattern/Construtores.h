@@ -201,6 +201,21 @@ inline Consulta ComColuna(Consulta q, double largura) {
     return q;
 }
 
+// Only the look-up's rows whose columns hold the numbers in the form's fields of the same names
+// (the routines of the system on screen).
+inline Consulta Dentro(Consulta q, std::initializer_list<const char*> colunas) {
+    for (const char* c : colunas)
+        q.Condicoes << CondicaoConsulta{QString::fromLatin1(c), QString::fromLatin1(c)};
+    return q;
+}
+
+// A fixed button offered only while the field on `coluna` holds `valor`.
+inline BotaoFixo SoCom(BotaoFixo b, const char* coluna, const char* valor) {
+    b.ColunaCondicao = QString::fromLatin1(coluna);
+    b.ValorCondicao = QString::fromUtf8(valor);
+    return b;
+}
+
 // The list placed on the record layout at `pos` in frame `moldura`.
 inline Consulta Em(Consulta q, Posicao pos, int moldura = -1) {
     q.PosLista = pos;

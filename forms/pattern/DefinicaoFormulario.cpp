@@ -95,8 +95,11 @@ void DefinicaoFormulario::Resolve() {
         ColunasChavePrimaria.isEmpty() ? CamposChave : Posicoes(*this, ColunasChavePrimaria);
     for (Consulta& q : Consultas) {
         if (!q.ColunaCampo.isEmpty()) q.Campo = PosicaoDaColuna(*this, q.ColunaCampo);
-        if (!q.CondicaoCampo.isEmpty()) q.CampoCondicao = PosicaoDaColuna(*this, q.CondicaoCampo);
+        for (CondicaoConsulta& c : q.Condicoes)
+            if (!c.CampoForm.isEmpty()) c.Campo = PosicaoDaColuna(*this, c.CampoForm);
     }
+    for (BotaoFixo& b : BotoesFixos)
+        if (!b.ColunaCondicao.isEmpty()) b.CampoCondicao = PosicaoDaColuna(*this, b.ColunaCondicao);
     for (int i = 0; i < Campos.size(); ++i) {
         Campo& c = Campos[i];
         for (CondicaoCampo& k : c.Condicoes) k.Campo = PosicaoDaColuna(*this, k.Coluna);
@@ -169,10 +172,14 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         const QString onde = QStringLiteral("consulta %1").arg(k);
         if (!NoIntervalo(d, q.Campo))
             return erro(onde, QStringLiteral("não há campo na coluna %1").arg(q.ColunaCampo));
-        if (!q.CondicaoCampo.isEmpty() && !NoIntervalo(d, q.CampoCondicao))
-            return erro(onde, QStringLiteral("não há campo na coluna %1").arg(q.CondicaoCampo));
-        if (q.CampoCondicao >= 0 && q.ColunaCondicao.isEmpty())
-            return erro(onde, QStringLiteral("condição sem coluna"));
+        for (const CondicaoConsulta& c : q.Condicoes) {
+            if (!NoIntervalo(d, c.Campo))
+                return erro(onde, QStringLiteral("não há campo na coluna %1").arg(c.CampoForm));
+            if (c.Coluna.isEmpty()) return erro(onde, QStringLiteral("condição sem coluna"));
+            if (c.Campo == q.Campo)
+                return erro(onde,
+                            QStringLiteral("a condição é o próprio campo %1").arg(c.CampoForm));
+        }
         if (q.ListaFixa.isEmpty() &&
             (q.Tabela.isEmpty() || q.ColunaCodigo.isEmpty() || q.ColunaDescricao.isEmpty()))
             return erro(onde, QStringLiteral("sem tabela, código ou descrição"));
@@ -181,6 +188,20 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         if (q.BuscaNumerica && q.EmMemoria())
             return erro(onde, QStringLiteral("busca por número numa lista sem busca"));
     }
+    for (int b = 0; b < d.BotoesFixos.size(); ++b) {
+        const BotaoFixo& f = d.BotoesFixos[b];
+        const QString onde = QStringLiteral("botão fixo %1").arg(f.Legenda);
+        if (!f.ColunaCondicao.isEmpty() && !NoIntervalo(d, f.CampoCondicao))
+            return erro(onde, QStringLiteral("não há campo na coluna %1").arg(f.ColunaCondicao));
+        if (f.CampoCondicao >= 0 && f.ValorCondicao.trimmed().isEmpty())
+            return erro(onde, QStringLiteral("condição sem valor"));
+        bool numero = false;
+        f.ValorCondicao.toDouble(&numero);
+        if (f.CampoCondicao >= 0 && Numerica(d.Campos[f.CampoCondicao].familia) && !numero)
+            return erro(onde, QStringLiteral("o valor %1 não é um número").arg(f.ValorCondicao));
+    }
+    if (repeteInclusao != InclusaoRepetida::Nao && !Botoes.contains(BotaoIncluir))
+        return erro(QStringLiteral("inclusão repetida"), QStringLiteral("sem o botão Incluir"));
     if (!con) return {};
     if (!d.QueryExtra.trimmed().isEmpty() && !AceitaCondicao(*con, d.Tabela, d.QueryExtra))
         return erro(QStringLiteral("condição fixa"),
@@ -192,7 +213,7 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         const Consulta& q = d.Consultas[k];
         if (!q.ListaFixa.isEmpty()) continue;
         QStringList colunas{q.ColunaCodigo, q.ColunaDescricao};
-        if (!q.ColunaCondicao.isEmpty()) colunas << q.ColunaCondicao;
+        for (const CondicaoConsulta& c : q.Condicoes) colunas << c.Coluna;
         if (!TemColunas(*con, q.Tabela, colunas))
             return erro(QStringLiteral("consulta %1 do %2").arg(k).arg(campo(q.Campo)),
                         QStringLiteral("%1 não tem as colunas %2")

@@ -143,6 +143,14 @@ struct Campo {
     int AlinhamentoColuna = 1;  // left, centred vertically
 };
 
+// A look-up column that must equal the whole number in a field of the form (of the screen while
+// typing, of the row being shown in a grid cell or a listing).
+struct CondicaoConsulta {
+    QString CampoForm;  // the column of the form's field
+    QString Coluna;     // the look-up's column
+    int Campo = -1;     // resolved from CampoForm
+};
+
 // A look-up list beside a code field: a fixed code list, or a table or view searched by its
 // description as the operator types.
 struct Consulta {
@@ -153,12 +161,8 @@ struct Consulta {
     QString ColunaCodigo;
     QString ColunaDescricao;
     bool CodigoNumerico = false;  // the code is a number (no quotes in its query)
-    // Only the rows whose ColunaCondicao equals the whole number in the field on column
-    // CondicaoCampo (of the screen while typing, of the row being shown in a grid cell or a
-    // listing).
-    QString CondicaoCampo;
-    int CampoCondicao = -1;  // resolved from CondicaoCampo
-    QString ColunaCondicao;
+    // Only the rows that meet every condition; with a condition field empty, none.
+    QList<CondicaoConsulta> Condicoes;
     int LimiteTexto = 0;  // characters the operator may type
     // The whole table read into the list when the form loads (and by RefrescaCombo), ordered by
     // its description: a code or a typed prefix is then found in the list, with no query.
@@ -188,6 +192,11 @@ struct BotaoFixo {
     qint32 SubRotina = -1;  // its right: level 2 or more on this sub-routine of the routine
     double Largura = 1365;
     FabricaFilho Filho;
+    // Offered only while the field on column ColunaCondicao holds ValorCondicao (a number field:
+    // that number); the child it opened goes with it. Empty: for every row.
+    QString ColunaCondicao = {};
+    QString ValorCondicao = {};
+    int CampoCondicao = -1;  // resolved from ColunaCondicao
 };
 
 // Rows of another table that belong to the form's row: Colunas hold the row's key, in key
@@ -204,6 +213,10 @@ struct Moldura {
     Posicao Pos;
     bool Guia = false;  // tabbed layout: a page, named by Titulo on its tab
 };
+
+// After a saved include the form includes again at once, until Cancel (which returns to the row
+// added last): the fields the operator types keep the values just saved, or start afresh.
+enum class InclusaoRepetida { Nao, MantemValores, NovosValores };
 
 // How include proposes a new key.
 enum class EstrategiaChave {
@@ -245,6 +258,7 @@ struct DefinicaoFormulario {
     // Highest + 1: a key another workstation took meanwhile, taken again at confirm, is told
     // after the save ("O conteúdo campo ID foi alterado para: 7").
     bool AvisaChaveRetomada = false;
+    InclusaoRepetida repeteInclusao = InclusaoRepetida::Nao;
 
     Leiaute leiaute = Leiaute::Registro;
     // The older edition of the pattern: the toolbar hides the buttons a state does not offer

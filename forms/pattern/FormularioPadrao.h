@@ -321,8 +321,10 @@ private:
     bool FiltraTeclaCaixa(platform::ui::TextBox& caixa, const Campo& c, int& KeyAscii);
     void SetasCaixa(int& KeyCode);
     void RecarregaConsulta(int k);
-    // The number a look-up's rows must match in its condition field on the screen.
-    std::optional<qint64> CondicaoTela(const Consulta& q);
+    // The numbers a look-up's rows must match, from its condition fields on the screen or from
+    // the current row of the main result set.
+    QVariantList CondicaoTela(const Consulta& q);
+    QVariantList CondicaoLinha(const Consulta& q) const;
     // The first value the query reads; "" when it reads none or fails.
     QString PrimeiroValor(const Comando& c);
     // Reads the look-up's whole table into its list; false (the error shown) when it fails.
@@ -379,10 +381,11 @@ private:
 
     // Fixed buttons and their child forms.
     void MontaBotoesFixos();
-    double AlturaBotoesFixos() const;  // the bar's extra height for their row
-    void EscondeFilhos();              // open children hidden, the buttons with them
-    void MostraBotoesFixos();          // shown while browsing with a current row
-    void AtualizaFilhos();             // open children shown again for the current row
+    double AlturaBotoesFixos() const;    // the bar's extra height for their row
+    void EscondeFilhos();                // open children hidden, the buttons with them
+    void MostraBotoesFixos();            // shown while browsing with a current row
+    bool BotaoFixoOferecido(int Index);  // browsing a row that offers it (its condition met)
+    void AtualizaFilhos();               // open children shown again for the current row
     // Deletes the current row and the rows that belong to it, all or nothing.
     bool ExcluiLinha();
     // Unique fields: another row holding the value refuses it, with its message.
@@ -410,6 +413,7 @@ private:
     std::vector<std::array<qint32, 2>> DireitosCampos_;  // IdDoSenhas, Permissao
     std::array<std::array<qint32, 2>, QuantidadeBotoes> DireitosBotoes_{};
     platform::db::Bookmark UltModificado_ = platform::db::kNoBookmark;
+    QStringList valoresRepetidos_;  // the fields of the include just saved, for the next one
     bool carregado_ = false;
 
     std::vector<bool> CampoComFoco_, CampoComFoco2_, ComboComFoco_;

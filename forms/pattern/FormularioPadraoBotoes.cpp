@@ -296,6 +296,7 @@ void FormularioPadrao::Cancela() {
         }
     }
     UltModificado_ = db::kNoBookmark;
+    valoresRepetidos_.clear();
     core::objCon().clearErrors();
     Rotina_ = Paginacao;
     ++geracaoEstado_;
@@ -670,15 +671,25 @@ void FormularioPadrao::ConfirmaGravacao() {
                                  QStringLiteral(" foi alterado para: ") + TiraFormato(retomada),
                              64);  // information
     }
+    // An include that repeats itself starts the next one from the values just saved.
+    const bool repete = Rotina_ == Inclui && def_.repeteInclusao != InclusaoRepetida::Nao;
+    valoresRepetidos_.clear();
+    if (repete && def_.repeteInclusao == InclusaoRepetida::MantemValores)
+        for (int i = 0; i < def_.Campos.size(); ++i) valoresRepetidos_ << TiraFormato(i);
     if (def_.Grade() && incluindo) {
         // The page ends at the new row, which is current with its values in the fields: read
         // from the page's old first row it could fall off a full page, and the fields would
         // describe a row the marker does not point at.
         PonteiroLinha_ = qMax(PonteiroLinha_, def_.LinhasFixas);
         FechaConfirmacao(PagAntPosicaoAtualComCampos);
-        return;
+    } else {
+        FechaConfirmacao();
     }
-    FechaConfirmacao();
+    if (!repete) return;
+    // The next include, as its button runs it (rights, room, notifications); refused, the form
+    // stays browsing on the row just saved.
+    cmdBotoes_Click(BotaoIncluir);
+    if (Rotina_ != Inclui) valoresRepetidos_.clear();
 }
 
 // ---- Filter, list, print, order ----
@@ -889,11 +900,15 @@ bool FormularioPadrao::PropoeChave() {
         case EstrategiaChave::ChavePai:
             break;
         case EstrategiaChave::Digitada:
-            // Every part of a typed key starts empty, not with the row on screen's.
-            for (int f : def_.CamposChave)
+            // Every part of a typed key starts empty, not with the row on screen's; a part the
+            // form fills itself, with its value.
+            for (int f : def_.CamposChave) {
+                const Campo& c = def_.Campos[f];
                 if (!def_.CamposLigacao.contains(f))
-                    DefineTexto(f,
-                                Numerica(def_.Campos[f].familia) ? QStringLiteral("0") : QString());
+                    DefineTexto(f, !c.Padrao.isEmpty()   ? c.Padrao
+                                   : Numerica(c.familia) ? QStringLiteral("0")
+                                                         : QString());
+            }
             break;
     }
     return true;
@@ -987,6 +1002,9 @@ bool FormularioPadrao::EntraInclusao(bool copia) {
             return false;
         }
         LimpaCampos();
+        // Repeating an include: what the operator typed comes back, the caller's keys stay.
+        for (int i = 0; i < valoresRepetidos_.size(); ++i)
+            if (!def_.CamposLigacao.contains(i)) DefineTexto(i, valoresRepetidos_[i]);
     }
     // A new row's audit columns, a copy's too: it is made now, by this operator.
     PreencheAuditoria();

@@ -152,6 +152,20 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     for (int k : def_.ConsultasDoCampo(Index))
         if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
     SegueCondicoes(Index);
+    // The look-ups scoped by this field are read again for the codes in their own fields.
+    for (int k = 0; k < def_.Consultas.size(); ++k) {
+        const Consulta& q = def_.Consultas[k];
+        if (q.EmMemoria() || q.Campo == Index || ComboComFoco_[size_t(k)]) continue;
+        for (const CondicaoConsulta& condicao : q.Condicoes)
+            if (condicao.Campo == Index) {
+                RecarregaConsulta(k);
+                break;
+            }
+    }
+    // A fixed button offered by this field's value follows it while browsing.
+    bool botao = false;
+    for (const BotaoFixo& b : def_.BotoesFixos) botao |= b.CampoCondicao == Index;
+    if (botao && Rotina_ == Paginacao && carregado_) MostraBotoesFixos();
     ChangeAtivado_ = false;
     --Recursoes_;
     Pos(Evento::PostxtCamposChange, a);

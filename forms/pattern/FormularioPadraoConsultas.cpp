@@ -44,25 +44,32 @@ std::optional<QString> FormularioPadrao::PegaDescr(int Tabela, const QVariant& C
         } else if (rsPrincipal && !rsPrincipal->isBof() && !rsPrincipal->isEof()) {
             // The code comes from the row the listing stands on, not from Chave.
             const QVariant codigo = rsPrincipal->value(def_.Campos[q.Campo].Coluna);
-            std::optional<qint64> condicao;
-            if (q.CampoCondicao >= 0)
-                condicao =
-                    qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
-            resultado = PrimeiroValor(SqlTabela::Descricao(q, codigo, condicao));
+            resultado = PrimeiroValor(SqlTabela::Descricao(q, codigo, CondicaoLinha(q)));
         }
     }
     Pos(Evento::PosPegaDescr, a);
     return resultado;
 }
 
-std::optional<qint64> FormularioPadrao::CondicaoTela(const Consulta& q) {
-    if (q.CampoCondicao < 0) return std::nullopt;
+QVariantList FormularioPadrao::CondicaoTela(const Consulta& q) {
     // An empty field asks nothing at all (CondicaoVazia).
-    return qint64(core::ParaDbl(TiraFormato(q.CampoCondicao)));
+    QVariantList valores;
+    for (const CondicaoConsulta& c : q.Condicoes)
+        valores << qint64(core::ParaDbl(TiraFormato(c.Campo)));
+    return valores;
+}
+
+QVariantList FormularioPadrao::CondicaoLinha(const Consulta& q) const {
+    QVariantList valores;
+    for (const CondicaoConsulta& c : q.Condicoes)
+        valores << qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[c.Campo].Coluna)));
+    return valores;
 }
 
 bool FormularioPadrao::CondicaoVazia(const Consulta& q) {
-    return q.CampoCondicao >= 0 && TiraFormato(q.CampoCondicao).trimmed().isEmpty();
+    for (const CondicaoConsulta& c : q.Condicoes)
+        if (TiraFormato(c.Campo).trimmed().isEmpty()) return true;
+    return false;
 }
 
 bool FormularioPadrao::CarregaListaInteira(int k) {

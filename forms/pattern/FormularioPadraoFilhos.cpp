@@ -125,22 +125,42 @@ void FormularioPadrao::EscondeFilhos() {
     core::AjustaBotoesFilhos(Layout());
 }
 
+bool FormularioPadrao::BotaoFixoOferecido(int Index) {
+    // A child works on the current row: with none, there is nothing to open it for.
+    if (Rotina_ != Paginacao || Vazio() || (def_.Grade() && PonteiroLinha_ < 1)) return false;
+    const BotaoFixo& b = def_.BotoesFixos[Index];
+    if (b.CampoCondicao < 0) return true;
+    const QString texto = TiraFormato(b.CampoCondicao).trimmed();
+    if (!Numerica(def_.Campos[b.CampoCondicao].familia)) return texto == b.ValorCondicao;
+    // An empty field, or one that holds no number, holds no value at all.
+    bool numero = false;
+    const double valor = texto.toDouble(&numero);
+    return numero && valor == b.ValorCondicao.toDouble();
+}
+
 void FormularioPadrao::MostraBotoesFixos() {
     if (def_.BotoesFixos.isEmpty()) return;
-    // A child works on the current row: with none, there is nothing to open it for.
-    const bool linha = Rotina_ == Paginacao && !Vazio() && (!def_.Grade() || PonteiroLinha_ > 0);
-    if (!linha)
-        for (auto& filho : filhos_)
-            if (filho && filho->Visivel()) filho->Esconder();
-    for (auto [i, b] : cmdBotoesFixos_.items()) b->setVisible(linha);
+    for (int i = 0; i < def_.BotoesFixos.size(); ++i) {
+        const bool oferecido = BotaoFixoOferecido(i);
+        auto& filho = filhos_[size_t(i)];
+        if (!oferecido && filho && filho->Visivel()) filho->Esconder();
+        cmdBotoesFixos_.at(i)->setVisible(oferecido);
+    }
     core::AjustaBotoesFilhos(Layout());
 }
 
 void FormularioPadrao::AtualizaFilhos() {
     if (Rotina_ != Paginacao) return;
     ++filhosMostrados_;
-    for (auto& filho : filhos_)
-        if (filho && filho->Visivel()) filho->Exibir(*this);
+    for (int i = 0; i < int(filhos_.size()); ++i) {
+        auto& filho = filhos_[size_t(i)];
+        if (!filho || !filho->Visivel()) continue;
+        // The new row may not offer the child: it closes instead of following.
+        if (BotaoFixoOferecido(i))
+            filho->Exibir(*this);
+        else
+            filho->Esconder();
+    }
 }
 
 }  // namespace forms

@@ -545,13 +545,10 @@ QString FormularioPadrao::TextoConsulta(int k) {
     }
     if (valor.isNull()) return {};  // no row of the look-up has an empty code
     // Codes read from the row, bound as parameters.
-    std::optional<qint64> condicao;
-    if (q.CampoCondicao >= 0)
-        condicao = qint64(core::ParaDbl(rsPrincipal->value(def_.Campos[q.CampoCondicao].Coluna)));
     return PrimeiroValor(SqlTabela::Descricao(
         q,
         q.CodigoNumerico ? QVariant(qint64(core::ParaDbl(valor))) : QVariant(core::ParaStr(valor)),
-        condicao));
+        CondicaoLinha(q)));
 }
 
 QString FormularioPadrao::TextoCelula(int campo) {

@@ -22,10 +22,11 @@ QStringList Colunas(const DefinicaoFormulario& d, const QList<int>& campos) {
 }
 QStringList ColunasChave(const DefinicaoFormulario& d) { return Colunas(d, d.CamposChave); }
 
-void Condicao(const Consulta& q, std::optional<qint64> condicao, Comando& c) {
-    if (q.CampoCondicao < 0 || !condicao) return;
-    c.Sql += QStringLiteral(" And ") + q.ColunaCondicao + QStringLiteral(" = ?");
-    c.Parametros << QVariant(*condicao);
+void Condicao(const Consulta& q, const QVariantList& condicao, Comando& c) {
+    for (int n = 0; n < q.Condicoes.size() && n < condicao.size(); ++n) {
+        c.Sql += QStringLiteral(" And ") + q.Condicoes[n].Coluna + QStringLiteral(" = ?");
+        c.Parametros << condicao[n];
+    }
 }
 
 void CondicaoFixa(const Consulta& q, Comando& c) {
@@ -93,7 +94,7 @@ QList<Comando> SqlTabela::ExcluiDependentes(const QVariantList& chave) const {
 }
 
 Comando SqlTabela::Descricao(const Consulta& q, const QVariant& codigo,
-                             std::optional<qint64> condicao) {
+                             const QVariantList& condicao) {
     Comando c{QStringLiteral("Select ") + q.ColunaDescricao + QStringLiteral(" From ") + q.Tabela +
                   QStringLiteral(" Where ") + q.ColunaCodigo,
               {}};
@@ -108,16 +109,14 @@ Comando SqlTabela::Descricao(const Consulta& q, const QVariant& codigo,
     return c;
 }
 
-Comando SqlTabela::Codigo(const Consulta& q, const QVariant& codigo,
-                          std::optional<qint64> condicao) {
+Comando SqlTabela::Codigo(const Consulta& q, const QVariant& codigo, const QVariantList& condicao) {
     Comando c{CodigoEDescricao(q) + q.ColunaCodigo + QStringLiteral(" = ?"), {codigo}};
     Condicao(q, condicao, c);
     CondicaoFixa(q, c);
     return c;
 }
 
-Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo,
-                         std::optional<qint64> condicao) {
+Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo, const QVariantList& condicao) {
     Comando c{CodigoEDescricao(q) + q.ColunaDescricao, {}};
     if (q.BuscaNumerica) {
         // Only a number reaches the statement, bound: text that is none counts as its leading

@@ -34,15 +34,15 @@ public:
     // The deletes of the rows that belong to the row with the key.
     QList<Comando> ExcluiDependentes(const QVariantList& chave) const;
 
-    // A look-up's description of a code (Null: the rows without code), within the condition.
+    // A look-up's description of a code (Null: the rows without code), within its conditions
+    // (the values in the order of Condicoes; none given, no condition).
     static Comando Descricao(const Consulta& q, const QVariant& codigo,
-                             std::optional<qint64> condicao);
+                             const QVariantList& condicao);
     // A look-up's code and description rows for one code, or for descriptions that begin
     // with a prefix (a numeric search: that are at least its number), in description order.
     // Every one of them keeps to the look-up's fixed condition.
-    static Comando Codigo(const Consulta& q, const QVariant& codigo,
-                          std::optional<qint64> condicao);
-    static Comando Busca(const Consulta& q, const QString& prefixo, std::optional<qint64> condicao);
+    static Comando Codigo(const Consulta& q, const QVariant& codigo, const QVariantList& condicao);
+    static Comando Busca(const Consulta& q, const QString& prefixo, const QVariantList& condicao);
     // A look-up's whole table, code and description, in description order.
     static QString Lista(const Consulta& q);
 

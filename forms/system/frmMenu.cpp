@@ -60,10 +60,8 @@ DefinicaoFormulario DefinicaoMenu() {
     d.Consultas << ConsultaTabela("IdMenuPai", "Menu", "IdMenu", "Descricao", true, 100);
     d.Consultas << ConsultaTabela("CodSistema", "Sistema", "CodSistema", "NomeSistema", true, 40);
     // The routines of the system the entry belongs to.
-    Consulta rotinas = ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40);
-    rotinas.CondicaoCampo = QStringLiteral("CodSistema");
-    rotinas.ColunaCondicao = QStringLiteral("CodSistema");
-    d.Consultas << rotinas;
+    d.Consultas << Dentro(
+        ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40), {"CodSistema"});
     d.Consultas << ConsultaFixa("Status", QStringLiteral("A=Ativo;I=Inativo"), 7);
     return d;
 }

@@ -53,10 +53,9 @@ DefinicaoFormulario DefinicaoSubRotina() {
            {2470, 285, 4150}, 0);
     sistemas.ListaInteira = true;
     Consulta rotinas =
-        Em(ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40),
+        Em(Dentro(ConsultaTabela("CodRotina", "Rotina", "CodRotina", "NomeRotina", true, 40),
+                  {"CodSistema"}),
            {2470, 285, 4150}, 1);
-    rotinas.CondicaoCampo = QStringLiteral("CodSistema");
-    rotinas.ColunaCondicao = QStringLiteral("CodSistema");
     d.Consultas << sistemas << rotinas;
     return d;
 }

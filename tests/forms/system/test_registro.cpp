@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "core/frmCallRelat.h"
+#include "forms/pattern/Construtores.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/report/Report.h"
 #include "shell/Formularios.h"
@@ -326,10 +327,38 @@ TEST(DefinicaoTest, ValidaRefusesWhatDoesNotExist) {
              Consulta q;
              q.ColunaCampo = "Nome";
              q.ListaFixa = "A=a";
-             q.CondicaoCampo = "Sistema";
+             q.Condicoes << CondicaoConsulta{"Sistema", "CodSistema"};
              d.Consultas << q;
          },
          "Formulário frmTeste, consulta 0: não há campo na coluna Sistema"},
+        {"look-up scoped by its own field",
+         [](auto& d) {
+             d.Consultas << Dentro(ConsultaTabela("Codigo", "Item", "Codigo", "Nome", true, 9),
+                                   {"Codigo"});
+         },
+         "Formulário frmTeste, consulta 0: a condição é o próprio campo Codigo"},
+        {"fixed button condition field",
+         [](auto& d) {
+             d.BotoesFixos << SoCom(BotaoFixo{"Itens", {}, 5, 900, {}}, "Nivel", "3");
+         },
+         "Formulário frmTeste, botão fixo Itens: não há campo na coluna Nivel"},
+        {"fixed button condition value",
+         [](auto& d) {
+             d.BotoesFixos << SoCom(BotaoFixo{"Itens", {}, 5, 900, {}}, "Nome", "");
+         },
+         "Formulário frmTeste, botão fixo Itens: condição sem valor"},
+        {"fixed button value of a number field",
+         [](auto& d) {
+             d.Campos[0].familia = Familia::Inteiro;
+             d.BotoesFixos << SoCom(BotaoFixo{"Itens", {}, 5, 900, {}}, "Codigo", "três");
+         },
+         "Formulário frmTeste, botão fixo Itens: o valor três não é um número"},
+        {"repeated include without include",
+         [](auto& d) {
+             d.repeteInclusao = InclusaoRepetida::NovosValores;
+             d.Botoes.removeAll(BotaoIncluir);
+         },
+         "Formulário frmTeste, inclusão repetida: sem o botão Incluir"},
         {"order", [](auto& d) { d.OrdemPadrao = "Data"; },
          "Formulário frmTeste, ordem: não há campo na coluna Data"},
     };
