@@ -3,6 +3,10 @@
 #include "core/RecursosPrincipal.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
+#include "forms/system/frmGrupoxAtributo.h"
+#include "forms/system/frmGrupoxRotina.h"
+#include "forms/system/frmGrupoxSistema.h"
+#include "forms/system/frmGrupoxSubRotina.h"
 #include "forms/system/frmMenu.h"
 #include "forms/system/frmRotina.h"
 #include "forms/system/frmSistema.h"
@@ -67,6 +71,10 @@ void RegistraFormularios() {
         [](forms::FormularioPadrao& pai) -> std::unique_ptr<forms::FormularioFilho> {
             return std::make_unique<FilhoDefineSenha>(pai);
         });
+    forms::RegistraFilho(QString::fromLatin1(forms::frmGrupoxRotina::JanelaSubRotinas),
+                         forms::Filho<forms::frmGrupoxSubRotina>());
+    forms::RegistraFilho(QString::fromLatin1(forms::frmGrupoxRotina::JanelaAtributos),
+                         forms::Filho<forms::frmGrupoxAtributo>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
@@ -74,6 +82,8 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmSistema"), FormularioPadrao<forms::frmSistema>());
     RegistraFormulario(QStringLiteral("frmRotina"), FormularioPadrao<forms::frmRotina>());
     RegistraFormulario(QStringLiteral("frmSubRotina"), FormularioPadrao<forms::frmSubRotina>());
+    RegistraFormulario(QStringLiteral("frmGrupoxSistema"),
+                       FormularioPadrao<forms::frmGrupoxSistema>());
 }
 
 }  // namespace shell
