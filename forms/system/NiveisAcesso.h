@@ -46,6 +46,7 @@ inline DefinicaoFormulario DefinicaoDireitosFilho(const char* nomeForm, const ch
     d.Ajuda = rotina;
     d.Largura = 6250;
     d.estrategia = EstrategiaChave::Digitada;
+    d.LigacaoFiltra = true;  // a confirmed filter holds the caller's keys
     d.OrdemDisponivel = codigo.Rotulo + QLatin1Char(';') + codigo.Coluna +
                         QStringLiteral("|Tipo Acesso;TipoAcesso|");
     d.PainelCampos = {0, 0, 5865, 0};

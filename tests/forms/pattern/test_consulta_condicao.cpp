@@ -161,11 +161,11 @@ TEST(SqlTabelaConsulta, FixedConditionAndNumberSearchBindEveryTypedValue) {
                              "Situacao = 'A'");
     EXPECT_EQ(SqlTabela::Lista(q).toStdString(),
               "Select Distinct IdEvento, Valor From TABEvento Where Situacao = 'A' Order By Valor");
-    const Comando d = SqlTabela::Descricao(q, 7, std::nullopt);
+    const Comando d = SqlTabela::Descricao(q, 7, {});
     EXPECT_EQ(d.Sql.toStdString(),
               "Select Valor From TABEvento Where IdEvento = ? And (Situacao = 'A')");
     EXPECT_EQ(d.Parametros, QVariantList{7});
-    EXPECT_EQ(SqlTabela::Descricao(q, QVariant(), std::nullopt).Sql.toStdString(),
+    EXPECT_EQ(SqlTabela::Descricao(q, QVariant(), {}).Sql.toStdString(),
               "Select Valor From TABEvento Where IdEvento Is Null And (Situacao = 'A')");
     q.BuscaNumerica = true;
     const struct {
@@ -174,7 +174,7 @@ TEST(SqlTabelaConsulta, FixedConditionAndNumberSearchBindEveryTypedValue) {
     } casos[] = {{"12,5", 12.5}, {"", 0}, {"x", 0}, {"7'; Drop Table T --", 7}, {"-3", -3}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const Comando b = SqlTabela::Busca(q, QString::fromUtf8(c.digitado), std::nullopt);
+        const Comando b = SqlTabela::Busca(q, QString::fromUtf8(c.digitado), {});
         EXPECT_EQ(b.Sql.toStdString(),
                   "Select Distinct IdEvento, Valor From TABEvento Where Valor >= ? And "
                   "(Situacao = 'A') Order By Valor");

@@ -276,6 +276,7 @@ TEST_F(DireitosRotinaTest, TheFilterKeepsToTheCallersKeys) {
         QStringList vistas = Coluna(r, 0);
         vistas.sort();
         EXPECT_EQ(vistas, c.rotinas);
+        EXPECT_TRUE(r.caption().startsWith("Grupos x Rotinas (Filtro Ativado - "));
     }
 }
 
