@@ -143,6 +143,16 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         return e;
     if (auto e = confere(QStringLiteral("ligação"), ColunasLigacao, d.CamposLigacao); !e.isEmpty())
         return e;
+    if (!d.TeclasPagina && !d.EdicaoAntiga)
+        return erro(QStringLiteral("teclado"),
+                    QStringLiteral("só a edição antiga dispensa as teclas de página"));
+    if (d.UmaLinhaPorChamador) {
+        const QString onde = QStringLiteral("uma linha por chamador");
+        if (d.CamposLigacao.isEmpty()) return erro(onde, QStringLiteral("sem ligação ao chamador"));
+        for (int f : d.CamposChavePrimaria)
+            if (!d.CamposLigacao.contains(f))
+                return erro(onde, QStringLiteral("a chave tem o %1 além da ligação").arg(campo(f)));
+    }
     for (const QString& coluna : d.ColunasOrdemPadrao())
         if (d.CampoDaColuna(coluna) < 0)
             return erro(QStringLiteral("ordem"),

@@ -265,6 +265,11 @@ struct DefinicaoFormulario {
     // instead of disabling them, the keyboard knows only Esc, Page Up/Down (with Ctrl: first and
     // last) and Ctrl+Enter, each pressing a shown button, and no notification is raised.
     bool EdicaoAntiga = false;
+    // The older edition may also do without Page Up/Down (a form with no rows to page through).
+    bool TeclasPagina = true;
+    // A child keyed by its caller's key alone: one row per calling row, so include is offered
+    // only while the caller's row has none.
+    bool UmaLinhaPorChamador = false;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
     // Columns the rows are ordered by each time the form is shown ("Nome, IdCliente").
     QString OrdemPadrao;

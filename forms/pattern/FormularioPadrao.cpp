@@ -502,6 +502,8 @@ bool FormularioPadrao::MostraConfirma(bool iVisibilidade) {
     for (int n = 0; n < def_.CamposLigacao.size(); ++n)
         if (!formChamador_ || formChamador_->PegaChave(n).value_or(QString()).trimmed().isEmpty())
             ligada = false;
+    // One row per calling row: once it is there, it is altered or deleted, never added again.
+    if (def_.UmaLinhaPorChamador && !Vazio()) ligada = false;
     barra_.Aplica({iVisibilidade, Rotina_, Vazio(), FiltroAtivo, ligada});
     if (imgPosicao_) imgPosicao_->setVisible(!Vazio() && PonteiroLinha_ > 0);
     picPaineis_Resize(2);
@@ -549,7 +551,9 @@ void FormularioPadrao::Form_KeyUp(int& KeyCode, int Shift) {
     KeyCode = a[0].toInt();
     const bool ctrl = (Shift & ui::ShiftState::Ctrl) != 0;
     if (Rotina_ == Paginacao) {
-        if (ctrl && KeyCode == ui::KeyCode::PageUp)
+        if (!def_.TeclasPagina) {
+            // The older edition without paging keys lets them reach the control.
+        } else if (ctrl && KeyCode == ui::KeyCode::PageUp)
             Pressiona(BotaoPrimeiro);
         else if (ctrl && KeyCode == ui::KeyCode::PageDown)
             Pressiona(BotaoUltimo);
