@@ -92,6 +92,16 @@ inline Campo PerguntaSeRepetido(Campo c) {
     c.PerguntaDuplicado = true;
     return c;
 }
+// Opened only by these operations (Abertura bits), its rights permitting.
+inline Campo AbertoEm(Campo c, unsigned operacoes) {
+    c.AbreEm = operacoes;
+    return c;
+}
+// A copy starts it as an include would.
+inline Campo ReiniciaNaCopia(Campo c) {
+    c.CopiaReinicia = true;
+    return c;
+}
 
 // A code chosen by its description in its look-up list; its own box is never shown.
 inline Campo NaLista(Campo c) {
@@ -199,6 +209,22 @@ inline Consulta PorNumero(Consulta q) {
 inline Consulta ComColuna(Consulta q, double largura) {
     q.LarguraColuna = largura;
     return q;
+    return q;
+}
+
+// Searched by a date typed into the list: the rows dated on or after it.
+inline Consulta PorData(Consulta q) {
+    q.BuscaData = true;
+    return q;
+}
+
+// Field `destino` written whenever field `campo` changes in include, copy and alter: the value
+// of the first case the field on `fonte` (or `campo`) holds, else `senao`.
+inline ValorCalculado Calculo(const char* campo, const char* destino,
+                              QList<std::pair<QString, QString>> casos, const QString& senao,
+                              const char* fonte = "") {
+    return {QString::fromLatin1(campo), QString::fromLatin1(destino), QString::fromLatin1(fonte),
+            std::move(casos), senao};
 }
 
 // Only the look-up's rows whose columns hold the numbers in the form's fields of the same names

@@ -8,6 +8,41 @@ namespace forms {
 
 namespace {
 
+// What the operations open, the copy resets and the computed values name: where and the fault,
+// or nothing.
+using Falha = std::optional<std::pair<QString, QString>>;
+Falha ValidaCalculos(const DefinicaoFormulario& d) {
+    auto campo = [&](int i) {
+        return QStringLiteral("campo %1 (%2)").arg(i).arg(d.Campos[i].Coluna);
+    };
+    auto chave = [&](int i) { return d.CamposChave.contains(i) || d.CamposLigacao.contains(i); };
+    QList<int> alvos;
+    for (int n = 0; n < d.Calculados.size(); ++n) {
+        const ValorCalculado& v = d.Calculados[n];
+        const QString onde = QStringLiteral("valor calculado %1").arg(n);
+        for (auto [nome, pos] : {std::pair{v.Campo, v.Gatilho}, std::pair{v.Destino, v.Alvo},
+                                 std::pair{v.Fonte.isEmpty() ? v.Campo : v.Fonte, v.Origem}})
+            if (pos < 0 || pos >= d.Campos.size())
+                return std::pair{onde, QStringLiteral("não há campo na coluna %1").arg(nome)};
+        if (v.Alvo == v.Gatilho)
+            return std::pair{onde, QStringLiteral("o campo escreve a si mesmo")};
+        if (chave(v.Alvo)) return std::pair{onde, QStringLiteral("escreve na chave")};
+        alvos << v.Alvo;
+    }
+    for (int i = 0; i < d.Campos.size(); ++i) {
+        const Campo& c = d.Campos[i];
+        if (c.CopiaReinicia && chave(i))
+            return std::pair{campo(i), QStringLiteral("a cópia não reinicia a chave")};
+        // A required field no include opens must get its value some other way.
+        const bool semValor = c.Padrao.isEmpty() && !c.PadraoHoje && !Numerica(c.familia);
+        if (!(c.AbreEm & AbreInclusao) && c.Obrigatorio && semValor && !chave(i) &&
+            !alvos.contains(i) && c.auditoria == Auditoria::Nenhuma)
+            return std::pair{
+                campo(i), QStringLiteral("obrigatório, fechado na inclusão e sem valor inicial")};
+    }
+    return {};
+}
+
 int PosicaoDaColuna(const DefinicaoFormulario& d, const QString& coluna) {
     return coluna.isEmpty() ? -1 : d.CampoDaColuna(coluna);
 }
@@ -100,6 +135,11 @@ void DefinicaoFormulario::Resolve() {
     }
     for (BotaoFixo& b : BotoesFixos)
         if (!b.ColunaCondicao.isEmpty()) b.CampoCondicao = PosicaoDaColuna(*this, b.ColunaCondicao);
+    for (ValorCalculado& v : Calculados) {
+        v.Gatilho = PosicaoDaColuna(*this, v.Campo);
+        v.Alvo = PosicaoDaColuna(*this, v.Destino);
+        v.Origem = v.Fonte.isEmpty() ? v.Gatilho : PosicaoDaColuna(*this, v.Fonte);
+    }
     for (int i = 0; i < Campos.size(); ++i) {
         Campo& c = Campos[i];
         for (CondicaoCampo& k : c.Condicoes) k.Campo = PosicaoDaColuna(*this, k.Coluna);
@@ -197,6 +237,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
             return erro(onde, QStringLiteral("condição fixa numa lista de valores"));
         if (q.BuscaNumerica && q.EmMemoria())
             return erro(onde, QStringLiteral("busca por número numa lista sem busca"));
+        if (q.BuscaData && q.EmMemoria())
+            return erro(onde, QStringLiteral("busca por data numa lista sem busca"));
+        if (q.BuscaData && q.BuscaNumerica)
+            return erro(onde, QStringLiteral("busca por data e por número"));
     }
     for (int b = 0; b < d.BotoesFixos.size(); ++b) {
         const BotaoFixo& f = d.BotoesFixos[b];
@@ -212,6 +256,7 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
     }
     if (repeteInclusao != InclusaoRepetida::Nao && !Botoes.contains(BotaoIncluir))
         return erro(QStringLiteral("inclusão repetida"), QStringLiteral("sem o botão Incluir"));
+    if (const Falha f = ValidaCalculos(d)) return erro(f->first, f->second);
     if (!con) return {};
     if (!d.QueryExtra.trimmed().isEmpty() && !AceitaCondicao(*con, d.Tabela, d.QueryExtra))
         return erro(QStringLiteral("condição fixa"),

@@ -70,6 +70,15 @@ enum class Auditoria {
     UsuarioAtualizacao
 };
 
+// The operations that open a field for typing (its rights permitting), as a set of bits.
+enum Abertura : unsigned {
+    AbreNunca = 0,
+    AbreInclusao = 1,
+    AbreCopia = 2,
+    AbreAlteracao = 4,
+    AbreSempre = AbreInclusao | AbreCopia | AbreAlteracao,
+};
+
 struct Campo {
     QString Coluna;  // column of the main query, in field order
     QString Titulo;  // caption beside the field ("ID:")
@@ -113,11 +122,15 @@ struct Campo {
     bool Oculto = false;           // a code the form fills itself: the operator never sees it
     int Atributo = -2;             // rights attribute; -2: field number + 1; -1: no right
     Indicador indicador = Indicador::SetaHrzObrigatoria;
-    bool Filtravel = true;       // takes part in the filter query
-    bool Gravar = true;          // a column of the table (not a description read along)
-    bool SomenteFiltro = false;  // opened to type a filter only, never to include or alter
-    QString Padrao;              // what an included row starts with ("" or "0" when empty)
-    bool PadraoHoje = false;     // an included row starts with today's date
+    bool Filtravel = true;         // takes part in the filter query
+    bool Gravar = true;            // a column of the table (not a description read along)
+    bool SomenteFiltro = false;    // opened to type a filter only, never to include or alter
+    QString Padrao;                // what an included row starts with ("" or "0" when empty)
+    bool PadraoHoje = false;       // an included row starts with today's date
+    unsigned AbreEm = AbreSempre;  // the operations that open it (Abertura)
+    // A copy starts it with its include value, as a new row would (states, batches, documents
+    // of the row copied must not pass to the copy).
+    bool CopiaReinicia = false;
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;
@@ -164,6 +177,9 @@ struct Consulta {
     // Only the rows that meet every condition; with a condition field empty, none.
     QList<CondicaoConsulta> Condicoes;
     int LimiteTexto = 0;  // characters the operator may type
+    // Searched by a date typed into the list: the rows dated on or after it, in date order;
+    // text that is no date sets no condition.
+    bool BuscaData = false;
     // The whole table read into the list when the form loads (and by RefrescaCombo), ordered by
     // its description: a code or a typed prefix is then found in the list, with no query.
     bool ListaInteira = false;
@@ -205,6 +221,20 @@ struct BotaoFixo {
 struct Dependente {
     QString Tabela;
     QStringList Colunas;
+};
+
+// A value the engine writes into a field (Destino) whenever another field (Campo) changes while
+// a row is included, copied or altered: the result of the first case whose value the field on
+// Fonte (Campo when empty) holds, else Senao. Numbers compare as numbers.
+struct ValorCalculado {
+    QString Campo;
+    QString Destino;
+    QString Fonte;
+    QList<std::pair<QString, QString>> Casos;  // value of Fonte, value written
+    QString Senao;
+    int Gatilho = -1;  // resolved from the names
+    int Alvo = -1;
+    int Origem = -1;
 };
 
 struct Moldura {
@@ -301,6 +331,7 @@ struct DefinicaoFormulario {
     QString OrdemDisponivel;
 
     QList<BotaoFixo> BotoesFixos;
+    QList<ValorCalculado> Calculados;  // in the order they are written
     QList<Dependente> Dependentes;
     // Exit and closing the window store the window's place and size for the next load.
     bool GuardaGeometria = true;

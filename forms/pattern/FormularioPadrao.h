@@ -248,6 +248,12 @@ private:
                            const std::function<bool(int)>& qualifica);
     QWidget* AlvoFoco(int campo) const;
     void LimpaCampos();
+    QString ValorInclusao(int campo) const;  // what an included row starts the field with
+    // Computed values: those the field's change writes, while a row is edited.
+    void AplicaCalculos(int campo);
+    // A copy starts the fields it resets as an include would; the values computed into them
+    // follow the fields kept.
+    void ReiniciaCopia();
     bool EntraInclusao(bool copia);
     // The highest + 1 could not be read: the form is hidden, as after any failed query.
     void AbandonaInclusao();

@@ -845,6 +845,10 @@ bool FormularioPadrao::AbreNaEdicao(int campo, bool alterando) const {
     if (def_.CamposLigacao.contains(campo) || c.SomenteFiltro) return false;
     if (c.auditoria != Auditoria::Nenhuma) return false;
     if (alterando && def_.CamposChave.contains(campo) && !def_.ChaveAlteravel) return false;
+    const unsigned operacao = alterando          ? AbreAlteracao
+                              : Rotina_ == Copia ? AbreCopia
+                                                 : AbreInclusao;
+    if (!(c.AbreEm & operacao)) return false;
     if (!c.Condicoes.isEmpty() && !CondicoesAtendidas(campo)) return false;
     return DireitosCampos_[size_t(campo)][1] > AcessoParaLeitura;
 }
@@ -962,12 +966,16 @@ void FormularioPadrao::LimpaCampos() {
         // The key the proposal fills; a column of the form's key beyond the table's starts
         // empty like any field.
         if (def_.CamposChavePrimaria.contains(i) || def_.CamposLigacao.contains(i)) continue;
-        const Campo& c = def_.Campos[i];
-        DefineTexto(i, c.PadraoHoje          ? core::DataFmt2(core::DataAtual())
-                       : !c.Padrao.isEmpty() ? c.Padrao
-                       : Numerica(c.familia) ? QStringLiteral("0")
-                                             : QString());
+        DefineTexto(i, ValorInclusao(i));
     }
+}
+
+QString FormularioPadrao::ValorInclusao(int campo) const {
+    const Campo& c = def_.Campos[campo];
+    return c.PadraoHoje          ? core::DataFmt2(core::DataAtual())
+           : !c.Padrao.isEmpty() ? c.Padrao
+           : Numerica(c.familia) ? QStringLiteral("0")
+                                 : QString();
 }
 
 void FormularioPadrao::TomaChavesDoChamador() {
@@ -1005,6 +1013,8 @@ bool FormularioPadrao::EntraInclusao(bool copia) {
         // Repeating an include: what the operator typed comes back, the caller's keys stay.
         for (int i = 0; i < valoresRepetidos_.size(); ++i)
             if (!def_.CamposLigacao.contains(i)) DefineTexto(i, valoresRepetidos_[i]);
+    } else {
+        ReiniciaCopia();
     }
     // A new row's audit columns, a copy's too: it is made now, by this operator.
     PreencheAuditoria();

@@ -149,6 +149,7 @@ void FormularioPadrao::txtCampos_Change(int Index) {
     FormataCampo(*txtCampos_.at(Index), c,
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
     PreencheEndereco(Index);
+    AplicaCalculos(Index);
     for (int k : def_.ConsultasDoCampo(Index))
         if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
     SegueCondicoes(Index);

@@ -40,6 +40,15 @@ QString TodaConsulta(const Consulta& q) {
 
 QString CodigoEDescricao(const Consulta& q) { return TodaConsulta(q) + QStringLiteral(" Where "); }
 
+// The rows dated on or after the date typed, bound; text that is no date asks only for a date
+// (the earliest rows, on either engine), never compares the column with text.
+Comando BuscaPorData(const Consulta& q, const QString& prefixo) {
+    const QVariant data = core::ParaData(prefixo);
+    if (!data.isValid() || data.isNull())
+        return {CodigoEDescricao(q) + q.ColunaDescricao + QStringLiteral(" Is Not Null"), {}};
+    return {CodigoEDescricao(q) + q.ColunaDescricao + QStringLiteral(" >= ?"), {data.toDate()}};
+}
+
 }  // namespace
 
 QString SqlTabela::Principal(const QString& ligacao, const QString& filtro,
@@ -118,7 +127,9 @@ Comando SqlTabela::Codigo(const Consulta& q, const QVariant& codigo, const QVari
 
 Comando SqlTabela::Busca(const Consulta& q, const QString& prefixo, const QVariantList& condicao) {
     Comando c{CodigoEDescricao(q) + q.ColunaDescricao, {}};
-    if (q.BuscaNumerica) {
+    if (q.BuscaData) {
+        c = BuscaPorData(q, prefixo);
+    } else if (q.BuscaNumerica) {
         // Only a number reaches the statement, bound: text that is none counts as its leading
         // number, or 0.
         const double numero = core::ParaDbl(prefixo);
