@@ -10,10 +10,14 @@ namespace forms {
 inline const QString NiveisSistema = QStringLiteral("1=Negado;2=Leitura;3=Restrito;255=Completo");
 inline constexpr const char* NivelRestrito = "3";
 
-// The level field (1 to 255) and its list, as two grid columns under one header.
+// The level field (1 to 255) and its list, as two grid columns under one header; the code's
+// column is wide enough for "255" in this platform's font, the name's gives the difference.
+inline constexpr double LarguraNivel = 420;
+inline constexpr double LarguraNome = 3775 - (LarguraNivel - 360);
 inline Campo CampoNivel(const char* coluna, int atributo) {
     Campo c = Faixa(
-        Coluna(CampoInteiro(coluna, "Tipo Acesso", 3), 360, Indicador::SetaVrtObrigatoria), 1, 255);
+        Coluna(CampoInteiro(coluna, "Tipo Acesso", 3), LarguraNivel, Indicador::SetaVrtObrigatoria),
+        1, 255);
     c.Atributo = atributo;
     return c;
 }
@@ -60,7 +64,7 @@ inline DefinicaoFormulario DefinicaoDireitosFilho(const char* nomeForm, const ch
     d.ColunasChave = d.ColunasLigacao;
     d.ColunasChave << codigo.Coluna;
     d.Campos << codigo;
-    nomes.LarguraColuna = 3775;
+    nomes.LarguraColuna = LarguraNome;
     d.Consultas << nomes;
     d.Campos << CampoNivel("TipoAcesso", 2);
     d.Consultas << ConsultaNivel("TipoAcesso", niveis, limiteNiveis);

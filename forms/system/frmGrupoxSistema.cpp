@@ -26,7 +26,7 @@ DefinicaoFormulario DefinicaoGrupoxSistema() {
     d.Campos << grupo << sistema << CampoNivel("TipoAcesso", 2);
 
     Consulta grupos = ConsultaTabela("CodGrupo", "GrupoUsuario", "CodGrupo", "NomeGrupo", true, 30);
-    grupos.LarguraColuna = 3775;
+    grupos.LarguraColuna = LarguraNome;
     d.Consultas << grupos << ConsultaNivel("TipoAcesso", NiveisSistema, 8);
 
     d.BotoesFixos << SoCom(
