@@ -687,9 +687,9 @@ void FormularioPadrao::ConfirmaGravacao() {
     }
     if (!repete) return;
     // The next include, as its button runs it (rights, room, notifications); refused, the form
-    // stays browsing on the row just saved.
+    // stays browsing on the row just saved, and the values wait for the next include until a
+    // Cancel ends the run.
     cmdBotoes_Click(BotaoIncluir);
-    if (Rotina_ != Inclui) valoresRepetidos_.clear();
 }
 
 // ---- Filter, list, print, order ----
