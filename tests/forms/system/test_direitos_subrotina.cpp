@@ -245,8 +245,8 @@ TEST_F(DireitosSubRotinaTest, AGrantReachesTheUsersRights) {
 }
 
 // A filter whose query fails hides the form without rows; nothing fails meanwhile, and the
-// next Exibir opens the rows again.
-TEST_F(DireitosSubRotinaTest, AFailedFilterHidesTheForm) {
+// next Exibir opens the rows again. A key check that fails keeps the include as typed.
+TEST_F(DireitosSubRotinaTest, FailedQueries) {
     exec("INSERT INTO GrupoxSubRotina VALUES (2, 30, 202, 7, 3)");
     exec("INSERT INTO GrupoxAtributo VALUES (2, 30, 202, 1, 3)");
     for (int botao : {0, 1}) {
@@ -269,6 +269,21 @@ TEST_F(DireitosSubRotinaTest, AFailedFilterHidesTheForm) {
         r->cmdBotoesFixos_Click(botao);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(Coluna(f, 0).size(), 1);
+        dialogs.clear();
+
+        // A key check that cannot run says why and keeps what was typed, writing nothing.
+        Ativa(f);
+        f.cmdBotoes_Click(BotaoIncluir);
+        retype(*f.txtCampos(3), botao == 0 ? "8" : "1");
+        retype(*f.txtCampos(4), "1");
+        exec(QStringLiteral("ALTER TABLE %1 RENAME TO Velha").arg(tabela));
+        dialogs.answerMessage(MsgAnswer::Ok);
+        f.cmdBotoes_Click(BotaoConfirmar);
+        EXPECT_EQ(f.Rotina(), Inclui);
+        EXPECT_EQ(f.PegaCampo(3), botao == 0 ? "8" : "1");
+        exec(QStringLiteral("ALTER TABLE Velha RENAME TO %1").arg(tabela));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)), 1);
+        f.cmdBotoes_Click(BotaoCancelar);
         dialogs.clear();
     }
 }
