@@ -1,6 +1,7 @@
 #include "shell/Formularios.h"
 
 #include "core/RecursosPrincipal.h"
+#include "forms/clients/frmCADCliente.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -76,6 +77,7 @@ void RegistraFormularios() {
     forms::RegistraFilho(QString::fromLatin1(forms::frmGrupoxRotina::JanelaAtributos),
                          forms::Filho<forms::frmGrupoxAtributo>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
+    RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());

@@ -78,6 +78,10 @@ protected:
         }
         if (Numerica(c.familia)) return 1;
         if (c.familia == Familia::Data) return QStringLiteral("2030-01-01");
+        // Tax numbers and postal codes with their check digits and form.
+        if (c.familia == Familia::CGC) return QStringLiteral("11.222.333/0001-81");
+        if (c.familia == Familia::CPF) return QStringLiteral("111.444.777-35");
+        if (c.familia == Familia::CEP) return QStringLiteral("01310-100");
         return c.Tamanho > 0 ? QString(QLatin1Char('A')).repeated(qMin(c.Tamanho, 1)) : "A";
     }
 
