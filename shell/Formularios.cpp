@@ -2,6 +2,7 @@
 
 #include "core/RecursosPrincipal.h"
 #include "forms/clients/frmCADCliente.h"
+#include "forms/clients/frmCADCobranca.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -76,6 +77,8 @@ void RegistraFormularios() {
                          forms::Filho<forms::frmGrupoxSubRotina>());
     forms::RegistraFilho(QString::fromLatin1(forms::frmGrupoxRotina::JanelaAtributos),
                          forms::Filho<forms::frmGrupoxAtributo>());
+    forms::RegistraFilho(QString::fromLatin1(forms::frmCADCliente::Cobranca),
+                         forms::Filho<forms::frmCADCobranca>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());

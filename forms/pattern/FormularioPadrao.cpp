@@ -449,6 +449,9 @@ void FormularioPadrao::Exibir(FormularioCadastro* chamador) {
         setFormState(Normal);
     }
     cmdBotoes_Click(BotaoCancelar);
+    // An open listing would still point at the rows just closed: it lists the new ones.
+    if (meufrmListagem_ && meufrmListagem_->isVisible())
+        meufrmListagem_->CriaLista(caption(), *this, rsPrincipal.get(), ColunasListagem());
     // A child shown again for its caller's new row leaves the focus where the operator is; the
     // caller gives it the focus when it is asked for.
     if (!chamador) {

@@ -263,6 +263,7 @@ private:
     void DefineTexto(int campo, const QString& texto);
     void AjustaLayout();
     void EscondeListagem();
+    core::ListaCampos ColunasListagem() const;  // the listing window's columns
     bool AbrePrincipal(const QString& query);
     bool Vazio() const;
     bool Existe(int botao) const { return barra_.Existe(botao); }

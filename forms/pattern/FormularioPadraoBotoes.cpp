@@ -776,8 +776,7 @@ QString FormularioPadrao::CriaQuery() {
     return query;
 }
 
-void FormularioPadrao::Listar() {
-    if (Antes(Evento::AntesListar)) return;
+core::ListaCampos FormularioPadrao::ColunasListagem() const {
     core::ListaCampos lista;
     for (int i = 0; i < def_.Campos.size(); ++i) {
         const Campo& c = def_.Campos[i];
@@ -798,8 +797,13 @@ void FormularioPadrao::Listar() {
         l.Direito = DireitosCampos_[size_t(i)][1];
         lista << l;
     }
+    return lista;
+}
+
+void FormularioPadrao::Listar() {
+    if (Antes(Evento::AntesListar)) return;
     if (!meufrmListagem_) meufrmListagem_ = new core::frmListagem(area_);
-    meufrmListagem_->CriaLista(caption(), *this, rsPrincipal.get(), lista);
+    meufrmListagem_->CriaLista(caption(), *this, rsPrincipal.get(), ColunasListagem());
     meufrmListagem_->setFormState(Normal);
     meufrmListagem_->showForm();
     meufrmListagem_->setFocus();
