@@ -148,11 +148,10 @@ TEST_F(CobrancaTest, AlterWritesChangedFieldsAndTheUpdatePair) {
     retype(campo(eFone), "5551");
     Aperta(BotaoConfirmar);
     EXPECT_EQ(f.Rotina(), Paginacao);
-    EXPECT_EQ(Linha(41, 1,
-                    "CEP, '|', Fone, '|', COALESCE(DtCadastro, 'nulo'), '|', DtAtualizacao, '|', "
-                    "CodUsuarioAtualizacao")
-                  .toString(),
-              "abc|5551|nulo|2024-07-08|1");
+    EXPECT_EQ(
+        Linha(41, 1, "CEP, '|', Fone, '|', DtAtualizacao, '|', CodUsuarioAtualizacao").toString(),
+        "abc|5551|2024-07-08|1");
+    EXPECT_EQ(Valor("SELECT Count(*) FROM CADCobranca WHERE DtCadastro IS NULL").toInt(), 1);
 }
 
 // Delete takes two presses; a row another workstation deleted meanwhile is named by its key.
