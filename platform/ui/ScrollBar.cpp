@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollBar.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "platform/ui/KeyEvents.h"
 
@@ -12,6 +13,13 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
+    // A new bar has the desktop's thickness, as a control drawn on a form gets; a plain
+    // widget's default 100x30 would eat a tenth of a form's width.
+    const int espessura = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (orientation == Qt::Vertical)
+        resize(espessura, height());
+    else
+        resize(width(), espessura);
     connect(this, &QAbstractSlider::valueChanged, this, [this] {
         if (isSliderDown())
             emit scrolled();

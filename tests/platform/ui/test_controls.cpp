@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 
 #include "UiTestSupport.h"
@@ -50,6 +51,15 @@ TEST(OptionButton, ButtonsOfAContainerExcludeEachOther) {
     collect->setValue(false);  // code may clear the selected one
     EXPECT_FALSE(collect->value());
     EXPECT_FALSE(pay->value());
+}
+
+// A bar placed by code keeps the desktop's thickness; only its length is the form's to set.
+TEST(ScrollBar, NewBarsHaveTheDesktopsThickness) {
+    VScrollBar v;
+    HScrollBar h;
+    const int espessura = v.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &v);
+    EXPECT_EQ(v.width(), espessura);
+    EXPECT_EQ(h.height(), espessura);
 }
 
 TEST(ScrollBar, ChangeRunsInsideTheAssignmentAndScrollWhileDragging) {
