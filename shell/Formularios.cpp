@@ -3,6 +3,8 @@
 #include "core/RecursosPrincipal.h"
 #include "forms/clients/frmCADCliente.h"
 #include "forms/clients/frmCADCobranca.h"
+#include "forms/members/frmCadEventoCooperado.h"
+#include "forms/members/frmTABEvento.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -89,6 +91,9 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmSubRotina"), FormularioPadrao<forms::frmSubRotina>());
     RegistraFormulario(QStringLiteral("frmGrupoxSistema"),
                        FormularioPadrao<forms::frmGrupoxSistema>());
+    RegistraFormulario(QStringLiteral("frmTABEvento"), FormularioPadrao<forms::frmTABEvento>());
+    RegistraFormulario(QStringLiteral("frmCadEventoCooperado"),
+                       FormularioPadrao<forms::frmCadEventoCooperado>());
 }
 
 }  // namespace shell

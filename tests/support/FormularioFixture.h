@@ -4,8 +4,10 @@
 // administrators' group unless a test restricts the group's rights first.
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "core/Globals.h"
 #include "core/modDireitos.h"
@@ -85,6 +87,65 @@ protected:
     }
 
     platform::ui::TextBox& txt(int i) { return *form->txtCampos(i); }
+
+    // The texts of look-up list k, top to bottom.
+    QStringList Lista(int k) const {
+        QStringList itens;
+        for (int i = 0; i < form->cmbTabelas(k)->listCount(); ++i)
+            itens << form->cmbTabelas(k)->list(i);
+        return itens;
+    }
+    // Types into look-up list k from empty, as the operator does, and waits for its search.
+    QStringList Busca(int k, const QString& texto) {
+        auto& lista = *form->cmbTabelas(k);
+        lista.setFocus();
+        lista.setText({});
+        QTest::keyClicks(&lista, texto);
+        EsperaBusca();
+        return Lista(k);
+    }
+
+    // What is typed on a cleared filter line, and the query and report formula it gives.
+    struct CasoFiltro {
+        const char* descricao;
+        std::function<void()> digita;
+        QString query;
+        QString formula;
+    };
+    void ConfereFiltros(const std::vector<CasoFiltro>& casos) {
+        for (const CasoFiltro& c : casos) {
+            SCOPED_TRACE(c.descricao);
+            Clica(forms::BotaoFiltrar);
+            Clica(forms::BotaoLimpar);
+            c.digita();
+            EXPECT_EQ(form->CriaQuery(), c.query);
+            EXPECT_EQ(form->QueryDoCrystal(), c.formula);
+            Clica(forms::BotaoCancelar);
+        }
+    }
+
+    // An include filled by `preenche`, then one field typed over: the confirm refuses it with
+    // the message, keeps the include and leaves the focus on that field.
+    struct CasoCampo {
+        int campo;
+        const char* valor;
+        const char* mensagem;
+    };
+    void ConfereChecagens(const std::function<void()>& preenche,
+                          const std::vector<CasoCampo>& casos) {
+        for (const CasoCampo& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            Clica(forms::BotaoIncluir);
+            preenche();
+            retype(txt(c.campo), QString::fromUtf8(c.valor));
+            dialogs.answerMessage(platform::ui::MsgAnswer::Ok, QString::fromUtf8(c.mensagem));
+            Clica(forms::BotaoConfirmar);
+            EXPECT_EQ(form->Rotina(), forms::Inclui);
+            QWidget* campo = &txt(c.campo);
+            EXPECT_TRUE(campo->hasFocus() || campo->isAncestorOf(QApplication::focusWidget()));
+            Clica(forms::BotaoCancelar);
+        }
+    }
     bool Habilitado(int botao) { return form->cmdBotoes(botao)->isEnabled(); }
     void Clica(int botao) { form->cmdBotoes_Click(botao); }
     QVariant Valor(const QString& sql, const QVariantList& params = {}) {

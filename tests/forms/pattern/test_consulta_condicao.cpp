@@ -8,7 +8,6 @@
 #include "forms/system/SistemaFixture.h"
 
 using namespace forms;
-using testsupport::EsperaBusca;
 namespace MsgAnswer = platform::ui::MsgAnswer;
 
 namespace {
@@ -66,12 +65,6 @@ protected:
         EXPECT_EQ(f.Definicao().Valida(&con), "");
         return f;
     }
-    QStringList Lista(int k) {
-        QStringList itens;
-        for (int i = 0; i < form->cmbTabelas(k)->listCount(); ++i)
-            itens << form->cmbTabelas(k)->list(i);
-        return itens;
-    }
 };
 
 }  // namespace
@@ -124,15 +117,7 @@ TEST_F(ConsultaCondicaoTest, SearchesByNameAndByNumberKeepToTheCondition) {
     auto& f = Abre();
     testsupport::showActive(f);
     Clica(BotaoIncluir);
-    auto busca = [&](int k, const QString& texto) {
-        auto& lista = *f.cmbTabelas(k);
-        lista.setFocus();
-        lista.setText({});
-        QTest::keyClicks(&lista, texto);
-        EsperaBusca();
-        return Lista(k);
-    };
-    EXPECT_EQ(busca(1, "TA"), (QStringList{"TAXA", "TAXI"}));
+    EXPECT_EQ(Busca(1, "TA"), (QStringList{"TAXA", "TAXI"}));
     EXPECT_EQ(txt(1).text(), "1");  // the first match chosen
     struct Caso {
         const char* digitado;
@@ -148,7 +133,7 @@ TEST_F(ConsultaCondicaoTest, SearchesByNameAndByNumberKeepToTheCondition) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
-        EXPECT_EQ(busca(2, QString::fromUtf8(c.digitado)), c.valores);
+        EXPECT_EQ(Busca(2, QString::fromUtf8(c.digitado)), c.valores);
         EXPECT_EQ(f.PegaCampo(1), c.codigo);
     }
     EXPECT_TRUE(dialogs.shown().empty());

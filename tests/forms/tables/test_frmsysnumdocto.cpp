@@ -219,13 +219,7 @@ TEST_F(NumeracaoTest, FilterQueryAndFormula) {
     const QString lista =
         "Select IDTipoDocto, TipoDocto, NumDocto, Legenda, IdBanco, "
         "TipoOperacao, Situacao From sysNumDocto";
-    struct Caso {
-        const char* descricao;
-        std::function<void()> digita;
-        QString query;
-        QString formula;
-    };
-    const Caso casos[] = {
+    ConfereFiltros({
         {"nothing typed", [] {}, lista + " Order By TipoDocto", ""},
         {"ID and a counter range",
          [&] {
@@ -242,16 +236,7 @@ TEST_F(NumeracaoTest, FilterQueryAndFormula) {
          "{sysNumDocto.TipoDocto} Like \"CH*\" "},
         {"no state", [&] { f.AtribuiCampo(6, "-"); },
          lista + " Where Situacao Is Null  Order By TipoDocto", " IsNull({sysNumDocto.Situacao}) "},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.descricao);
-        Clica(BotaoFiltrar);
-        Clica(BotaoLimpar);
-        c.digita();
-        EXPECT_EQ(f.CriaQuery(), c.query);
-        EXPECT_EQ(f.QueryDoCrystal(), c.formula);
-        Clica(BotaoCancelar);
-    }
+    });
 }
 
 // A query that cannot run: the database's message once; a failed proposal or filter hides
