@@ -3,8 +3,11 @@
 #include "core/RecursosPrincipal.h"
 #include "forms/clients/frmCADCliente.h"
 #include "forms/clients/frmCADCobranca.h"
+#include "forms/members/frmCADVeiculo.h"
+#include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
 #include "forms/members/frmTABEvento.h"
+#include "forms/members/frmVeiculoCooperado.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -81,6 +84,9 @@ void RegistraFormularios() {
                          forms::Filho<forms::frmGrupoxAtributo>());
     forms::RegistraFilho(QString::fromLatin1(forms::frmCADCliente::Cobranca),
                          forms::Filho<forms::frmCADCobranca>());
+    // A member's vehicles, for the member form to open by name.
+    forms::RegistraFilho(QStringLiteral("frmCADVeiculoCooperado"),
+                         forms::Filho<forms::frmCADVeiculoCooperado>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
@@ -94,6 +100,9 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmTABEvento"), FormularioPadrao<forms::frmTABEvento>());
     RegistraFormulario(QStringLiteral("frmCadEventoCooperado"),
                        FormularioPadrao<forms::frmCadEventoCooperado>());
+    RegistraFormulario(QStringLiteral("frmCADVeiculo"), FormularioPadrao<forms::frmCADVeiculo>());
+    RegistraFormulario(QStringLiteral("frmVeiculoCooperado"),
+                       FormularioPadrao<forms::frmVeiculoCooperado>());
 }
 
 }  // namespace shell

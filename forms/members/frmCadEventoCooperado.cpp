@@ -6,19 +6,12 @@
 namespace forms {
 
 DefinicaoFormulario DefinicaoCadEventoCooperado() {
-    DefinicaoFormulario d = DefinicaoEventos("Cadastro de Eventos dos Associados",
-                                             "frmCadEventoCooperado", "CadEventoCooperado", 23);
+    DefinicaoFormulario d = ComCopia(DefinicaoEventos(
+        "Cadastro de Eventos dos Associados", "frmCadEventoCooperado", "CadEventoCooperado", 23));
     d.ColunasChave = {QStringLiteral("IdCooperado"), QStringLiteral("IdEvento")};
     d.PainelCampos = {0, 0, 11600, 0};
-    d.Botoes.insert(d.Botoes.indexOf(BotaoAlterar), BotaoCopiar);
-    d.SubRotinas[BotaoIncluir] = 1;
-    d.SubRotinas[BotaoCopiar] = 2;
-    d.SubRotinas[BotaoAlterar] = 3;
-    d.SubRotinas[BotaoExcluir] = 4;
-    d.SubRotinas[BotaoFiltrar] = 5;
-    d.SubRotinas[BotaoImprimir] = 6;
     d.NomeRPT = QStringLiteral("CadEventoCooperado_P");
-    d.OrdemPadrao = QStringLiteral("IdCooperado");
+    d.OrdemPadrao = QStringLiteral("IdCooperado, IdEvento");
     d.OrdemDisponivel = QStringLiteral(
         "Associado;IdCooperado|Evento;IdEvento|Referência;RefEvento|Situação;Situacao|");
     d.FormulasExtras = {{QStringLiteral("COOPERADO"), [] { return core::gCooperado; }}};

@@ -170,6 +170,17 @@ inline DefinicaoFormulario DefinicaoGrade(const char* nomeForm, const char* nome
     return d;
 }
 
+// The copy button between include and alter, its right the sub-routine after include's, the
+// sub-routines of alter, delete, filter and print (when offered) following in that order.
+inline DefinicaoFormulario ComCopia(DefinicaoFormulario d) {
+    d.Botoes.insert(d.Botoes.indexOf(BotaoAlterar), BotaoCopiar);
+    qint32 sub = 1;
+    for (int b :
+         {BotaoIncluir, BotaoCopiar, BotaoAlterar, BotaoExcluir, BotaoFiltrar, BotaoImprimir})
+        if (d.Botoes.contains(b)) d.SubRotinas[size_t(b)] = sub++;
+    return d;
+}
+
 // A look-up list over a table or view, searched by its description as the operator types; it
 // writes the field on column `campo`.
 inline Consulta ConsultaTabela(const char* campo, const char* tabela, const char* codigo,

@@ -554,12 +554,15 @@ QString FormularioPadrao::TextoConsulta(int k) {
 QString FormularioPadrao::TextoCelula(int campo) {
     const Campo& c = def_.Campos[campo];
     // A field chosen in its list shows the description in its own column, unless its look-ups
-    // have columns of their own.
+    // have columns of their own; a field chosen only in its lists shows there the first one's,
+    // when that one has none.
     const QList<int> consultas = def_.ConsultasDoCampo(campo);
     if (!consultas.isEmpty()) {
         bool colunasProprias = false;
         for (int k : consultas) colunasProprias |= def_.Consultas[k].LarguraColuna > 0;
-        if (!colunasProprias) return TextoConsulta(consultas.first());
+        if (!colunasProprias ||
+            (c.SomenteConsulta && def_.Consultas[consultas.first()].LarguraColuna <= 0))
+            return TextoConsulta(consultas.first());
     }
     const QVariant valor = rsPrincipal->value(c.Coluna);
     if (Numerica(c.familia) && !c.MascaraExibicao.isEmpty())

@@ -118,18 +118,21 @@ protected:
             Clica(forms::BotaoFiltrar);
             Clica(forms::BotaoLimpar);
             c.digita();
-            EXPECT_EQ(form->CriaQuery(), c.query);
-            EXPECT_EQ(form->QueryDoCrystal(), c.formula);
+            EXPECT_EQ(form->CriaQuery().toStdString(), c.query.toStdString());
+            EXPECT_EQ(form->QueryDoCrystal().toStdString(), c.formula.toStdString());
             Clica(forms::BotaoCancelar);
         }
     }
 
     // An include filled by `preenche`, then one field typed over: the confirm refuses it with
     // the message, keeps the include and leaves the focus on that field.
+    // A field chosen in a list (lista >= 0) takes its value as the list would write it, and the
+    // focus goes to that list.
     struct CasoCampo {
         int campo;
         const char* valor;
         const char* mensagem;
+        int lista = -1;
     };
     void ConfereChecagens(const std::function<void()>& preenche,
                           const std::vector<CasoCampo>& casos) {
@@ -137,11 +140,15 @@ protected:
             SCOPED_TRACE(c.mensagem);
             Clica(forms::BotaoIncluir);
             preenche();
-            retype(txt(c.campo), QString::fromUtf8(c.valor));
+            if (c.lista >= 0)
+                form->AtribuiCampo(c.campo, QString::fromUtf8(c.valor));
+            else
+                retype(txt(c.campo), QString::fromUtf8(c.valor));
             dialogs.answerMessage(platform::ui::MsgAnswer::Ok, QString::fromUtf8(c.mensagem));
             Clica(forms::BotaoConfirmar);
             EXPECT_EQ(form->Rotina(), forms::Inclui);
-            QWidget* campo = &txt(c.campo);
+            QWidget* campo =
+                c.lista >= 0 ? static_cast<QWidget*>(form->cmbTabelas(c.lista)) : &txt(c.campo);
             EXPECT_TRUE(campo->hasFocus() || campo->isAncestorOf(QApplication::focusWidget()));
             Clica(forms::BotaoCancelar);
         }

@@ -158,7 +158,7 @@ TEST_F(CadEventoTest, MemberEventFilterQueryAndFormula) {
     auto& f = AbreEventos();
     const QString lista =
         "Select IdCooperado, IdEvento, RefEvento, Situacao From CadEventoCooperado";
-    const QString ordem = " Order By IdCooperado";
+    const QString ordem = " Order By IdCooperado, IdEvento";
     ConfereFiltros({
         {"member and event",
          [&] {
