@@ -32,7 +32,7 @@ inline QList<Campo> CamposVeiculo(int moldura, double topo) {
            << texto("Ano", "Ano", 4, {4900, 525, 600}, 3800)
            << texto("Combustivel", "Combustível", 20, {1440, 855, 1600})
            << texto("ArCondicionado", "Ar Cond. ?", 1, {4300, 855, 300}, 3150)
-           << texto("Perua", "Estilo Perua ?", 1, {6900, 855, 300}, 5350);
+           << texto("Perua", "Estilo Perua ?", 1, {6950, 855, 300}, 5400);
     // Several lines across the frame: Enter breaks the line here.
     Campo observacao = Em(CampoTexto("Observacao", "Observações", Familia::Carac, 255),
                           {1440, 1185, 6600, 1575}, moldura);
@@ -68,8 +68,8 @@ inline Consulta ListaInteira(Consulta q) {
 inline QList<Consulta> ConsultasVeiculo(int moldura, double topo) {
     const QString simNao = QStringLiteral("S=Sim;N=Não");
     return {
-        Em(ConsultaFixa("ArCondicionado", simNao, 3), {4640, 855, 750}, moldura),
-        Em(ConsultaFixa("Perua", simNao, 3), {7240, 855, 750}, moldura),
+        Em(ConsultaFixa("ArCondicionado", simNao, 3), {4640, 855, 650}, moldura),
+        Em(ConsultaFixa("Perua", simNao, 3), {7290, 855, 700}, moldura),
         Em(ListaInteira(ConsultaTabela("CodUsuario", "Usuario", "CodUsuario", "Usuario", true, 10)),
            {4700, topo, 1300}),
         Em(ConsultaFixa("Situacao", QStringLiteral("A=Ativo;I=Inativo"), 7), {7250, topo, 1000})};

@@ -31,6 +31,10 @@ protected:
         Veiculo(3, 3, "CCC0003");
         Veiculo(4, QVariant(), "SEM0004");
         Veiculo(5, QVariant(), "SEM0005");
+        // Rights loaded at login, as Abre does; the form is shown by its caller.
+        core::Direitos = {core::Direito{}};
+        core::CacheDireitos = {};
+        ASSERT_TRUE(core::LoadDireitos(core::IDUsuario, Sistema));
         form = std::make_unique<frmCADVeiculoCooperado>();
         form->DefinePausaBusca(10);
         form->setDeleteOnUnload(false);

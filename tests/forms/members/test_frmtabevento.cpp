@@ -174,7 +174,7 @@ TEST_F(EventosTest, EventPrintHandsTheFormulas) {
     Clica(BotaoConfirmar);
     const core::ChamadaRelatorio c = Imprime(f);
     EXPECT_EQ(c.NomeRelatorio, "TABEvento_P.RPT");
-    EXPECT_EQ(c.Selecao, "{TABEvento.DescEvento} Like \"MU*\" ");
+    EXPECT_EQ(c.Selecao.toStdString(), "{TABEvento.DescEvento} Like \"MU*\"");
     ASSERT_TRUE(c.Ordens && !c.Ordens->isEmpty());
     EXPECT_EQ(c.Ordens->first(), (std::pair<QString, QString>{"{TABEvento.IdEvento}", "ASC"}));
     ASSERT_TRUE(c.TextoFormulas);
