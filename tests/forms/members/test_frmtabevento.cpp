@@ -212,3 +212,19 @@ TEST_F(EventosTest, EventFilterThatFailsHidesTheForm) {
     EXPECT_EQ(Coluna(1), QStringList{"MENSALIDADE"});
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
+
+// While browsing, Enter (Ctrl+M) shows the next page and Ctrl+N the previous one.
+TEST_F(EventosTest, EnterAndCtrlNPageTheGrid) {
+    for (int i = 1; i <= 12; ++i) Evento(i, QStringLiteral("EVENTO %1").arg(i), "V", i);
+    auto& f = AbreTabela();
+    testsupport::showActive(f);
+    Linhas(5);
+    auto tecla = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, k, m);
+        return Coluna(0).value(0);
+    };
+    EXPECT_EQ(Coluna(0).value(0), "1");
+    EXPECT_EQ(tecla(Qt::Key_Return), "6");
+    EXPECT_EQ(tecla(Qt::Key_M, Qt::ControlModifier), "8");  // up to a page: the last rows
+    EXPECT_EQ(tecla(Qt::Key_N, Qt::ControlModifier), "3");
+}
