@@ -220,3 +220,19 @@ TEST_F(CadEventoTest, BothFormsOpenFromTheMenu) {
         f->cmdBotoes_Click(BotaoSair);
     }
 }
+
+// The member list cannot be read when the window loads: the database's message, and a form
+// that holds nothing half-loaded; once the list reads again the next display shows it whole.
+TEST_F(CadEventoTest, MemberListThatFailsAtLoad) {
+    EventoDe(1, 1, 2);
+    otherConnection().execute("ALTER TABLE CADCooperado RENAME TO CADCooperadoVelho");
+    dialogs.answerMessage(MsgAnswer::Ok);
+    auto& f = AbreEventos();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(f.isVisible());
+    otherConnection().execute("ALTER TABLE CADCooperadoVelho RENAME TO CADCooperado");
+    form.reset();
+    auto& g = AbreEventos();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(Lista(0), (QStringList{"P001", "P999"}));
+}
