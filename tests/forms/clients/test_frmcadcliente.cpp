@@ -113,10 +113,13 @@ TEST_F(ClienteTest, ConfirmChecks) {
         Clica(BotaoConfirmar);
         const bool salvo = c.respostas.isEmpty() || c.respostas.last().first == MsgAnswer::Yes;
         EXPECT_EQ(form->Rotina(), salvo ? Paginacao : Inclui);
-        if (c.foco >= 0) EXPECT_EQ(Foco(), txt(c.foco).editor());
-        if (c.lista >= 0)
+        if (c.foco >= 0) {
+            EXPECT_EQ(Foco(), txt(c.foco).editor());
+        }
+        if (c.lista >= 0) {
             EXPECT_TRUE(form->cmbTabelas(c.lista)->isAncestorOf(Foco()) ||
                         Foco() == form->cmbTabelas(c.lista));
+        }
         if (!salvo) Clica(BotaoCancelar);
     }
 }
