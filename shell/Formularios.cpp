@@ -3,6 +3,9 @@
 #include "core/RecursosPrincipal.h"
 #include "forms/clients/frmCADCliente.h"
 #include "forms/clients/frmCADCobranca.h"
+#include "forms/clients/frmCADEndereco.h"
+#include "forms/clients/frmCadClienteCentroCusto.h"
+#include "forms/clients/frmCentroCustoPassageiro.h"
 #include "forms/members/frmCADVeiculo.h"
 #include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
@@ -87,6 +90,8 @@ void RegistraFormularios() {
     // A member's vehicles, for the member form to open by name.
     forms::RegistraFilho(QStringLiteral("frmCADVeiculoCooperado"),
                          forms::Filho<forms::frmCADVeiculoCooperado>());
+    forms::RegistraFilho(QString::fromLatin1(forms::frmCADCliente::CentroCusto),
+                         forms::Filho<forms::frmCadClienteCentroCusto>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
@@ -103,6 +108,12 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmCADVeiculo"), FormularioPadrao<forms::frmCADVeiculo>());
     RegistraFormulario(QStringLiteral("frmVeiculoCooperado"),
                        FormularioPadrao<forms::frmVeiculoCooperado>());
+    // Forms that only other forms open, registered so that they are held to the same checks.
+    RegistraFormulario(QStringLiteral("frmCadClienteCentroCusto"),
+                       FormularioPadrao<forms::frmCadClienteCentroCusto>());
+    RegistraFormulario(QStringLiteral("frmCentroCustoPassageiro"),
+                       FormularioPadrao<forms::frmCentroCustoPassageiro>());
+    RegistraFormulario(QStringLiteral("frmCADEndereco"), FormularioPadrao<forms::frmCADEndereco>());
 }
 
 }  // namespace shell

@@ -181,6 +181,18 @@ inline DefinicaoFormulario ComCopia(DefinicaoFormulario d) {
     return d;
 }
 
+// A child keyed by its caller's key alone, keeping one row per calling row: include, alter
+// and delete, with nothing to move through, filter, list or print.
+inline DefinicaoFormulario UmaLinhaDoChamador(DefinicaoFormulario d, const char* chave) {
+    d.ColunasChave = {QString::fromLatin1(chave)};
+    d.ColunasLigacao = d.ColunasChave;
+    d.estrategia = EstrategiaChave::ChavePai;
+    d.UmaLinhaPorChamador = true;
+    d.Botoes = {BotaoIncluir, BotaoAlterar, BotaoExcluir};
+    d.SubRotinas = {-1, -1, -1, -1, -1, -1, 1, -1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1};
+    return d;
+}
+
 // A look-up list over a table or view, searched by its description as the operator types; it
 // writes the field on column `campo`.
 inline Consulta ConsultaTabela(const char* campo, const char* tabela, const char* codigo,

@@ -210,7 +210,7 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         }
         if (c.ValorAoFechar && c.Condicoes.isEmpty())
             return erro(campo(i), QStringLiteral("valor ao fechar sem condição"));
-        for (const QString& coluna : c.EnderecoCEP)
+        for (const QString& coluna : c.EnderecoCEP + c.MapaCEP)
             if (!coluna.isEmpty() && d.CampoDaColuna(coluna) < 0)
                 return erro(campo(i),
                             QStringLiteral("o CEP preenche a coluna %1, sem campo").arg(coluna));

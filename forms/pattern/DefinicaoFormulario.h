@@ -115,6 +115,9 @@ struct Campo {
     // A postal code that fills the fields on these columns (street, district, city, state; ""
     // skips one) when a complete code that is found is typed.
     QStringList EnderecoCEP;
+    // The street map (Siltrana2005) read with the code: the fields on these columns (street,
+    // its kind, the title before its name; "" skips one) take the map's row when there is one.
+    QStringList MapaCEP;
     bool NaMensagemLinha = false;  // named after the key when the row is gone
 
     bool Intervalo = false;        // a range box beside it in the filter state

@@ -143,6 +143,8 @@ void FormularioPadrao::MontaCampos() {
                                       ? c.PosTitulo.Largura
                                       : qMax(300.0, esqPrimeiro - 175 - 10 - esqTitulo);
         ui::move(*titulo, esqTitulo, topoTitulo, largTitulo, 255);
+        // A code the form fills itself has no caption to show either.
+        if (c.Oculto) titulo->setVisible(false);
 
         auto* caixa = new ui::TextBox(dono, c.MultiLinha);
         if (c.MultiLinha) caixa->setScrollBars(ui::TextBox::ScrollVertical);

@@ -95,24 +95,43 @@ void FormularioPadrao::EscreveLiberado(int campo, const QString& texto) {
 
 void FormularioPadrao::PreencheEndereco(int campo) {
     const Campo& c = def_.Campos[campo];
-    if (c.EnderecoCEP.isEmpty() || Rotina_ == Paginacao || Rotina_ == Filtra) return;
-    // Only a complete code fills, and only one that is found: a code being typed, or one the
-    // tables lack, leaves a stored or typed address as it is.
-    const QString cep = txtCampos_.at(campo)->text();
-    static const QRegularExpression completo(QStringLiteral("^\\d{5}-\\d{3}$"));
-    if (!completo.match(cep).hasMatch()) return;
-    QStringList valores;
-    {
-        ui::HourglassGuard ampulheta;
-        valores << core::PegaEnderecoCEP(cep) << core::PegaBairroCEP(cep)
-                << core::PegaCidadeCEP(cep) << core::PegaUFCEP(cep);
-    }
-    if (std::all_of(valores.begin(), valores.end(), [](const QString& v) { return v.isEmpty(); }))
+    if ((c.EnderecoCEP.isEmpty() && c.MapaCEP.isEmpty()) || Rotina_ == Paginacao ||
+        Rotina_ == Filtra)
         return;
-    for (int n = 0; n < c.EnderecoCEP.size() && n < valores.size(); ++n) {
-        const int alvo = def_.CampoDaColuna(c.EnderecoCEP[n]);
-        if (alvo >= 0) EscreveLiberado(alvo, valores[n]);
+    // Only a complete code fills, and only one that is found: a code being typed, or one the
+    // tables lack, leaves a stored or typed address as it is. A postal-code field is complete
+    // once shown with its dash; a plain text field holds the eight digits with or without it.
+    static const QRegularExpression completo(QStringLiteral("^(\\d{5})-(\\d{3})$"));
+    static const QRegularExpression digitos(QStringLiteral("^(\\d{5})-?(\\d{3})$"));
+    const auto achado =
+        (c.familia == Familia::CEP ? completo : digitos).match(txtCampos_.at(campo)->text());
+    if (!achado.hasMatch()) return;
+    const QString cep = achado.captured(1) + QLatin1Char('-') + achado.captured(2);
+    auto preenche = [&](const QStringList& colunas, const QStringList& valores) {
+        if (std::all_of(valores.begin(), valores.end(),
+                        [](const QString& v) { return v.isEmpty(); }))
+            return;
+        for (int n = 0; n < colunas.size() && n < valores.size(); ++n) {
+            const int alvo = def_.CampoDaColuna(colunas[n]);
+            if (alvo >= 0) EscreveLiberado(alvo, valores[n]);
+        }
+    };
+    ui::HourglassGuard ampulheta;
+    if (!c.MapaCEP.isEmpty()) {
+        // One query for the map's row; one that fails has shown why and fills nothing.
+        std::unique_ptr<db::Resultset> rs;
+        if (core::AbreSS(rs,
+                         QStringLiteral("Select Endereco, classe, Complemento From Siltrana2005 "
+                                        "Where Cep = ?"),
+                         {cep}) &&
+            !rs->isEof())
+            preenche(c.MapaCEP, {core::ParaStr(rs->value(0)), core::ParaStr(rs->value(1)),
+                                 core::ParaStr(rs->value(2)).left(5)});
+        core::FechaRS(rs);
     }
+    if (!c.EnderecoCEP.isEmpty())
+        preenche(c.EnderecoCEP, {core::PegaEnderecoCEP(cep), core::PegaBairroCEP(cep),
+                                 core::PegaCidadeCEP(cep), core::PegaUFCEP(cep)});
 }
 
 // ---- Audit columns ----

@@ -32,6 +32,17 @@ inline void EsperaBusca() {
         10000);
 }
 
+// The buttons a form offers now, shown and enabled, among Include, Alter, Delete, Confirm, Cancel
+// and Exit (the older edition hides what it does not offer).
+inline QList<int> Oferecidos(forms::FormularioPadrao& f) {
+    QList<int> botoes;
+    for (int b : {forms::BotaoIncluir, forms::BotaoAlterar, forms::BotaoExcluir,
+                  forms::BotaoConfirmar, forms::BotaoCancelar, forms::BotaoSair})
+        if (auto* botao = f.cmdBotoes(b); botao && !botao->isHidden() && botao->isEnabled())
+            botoes << b;
+    return botoes;
+}
+
 template <class Form = forms::FormularioPadrao>
 class FormularioTest : public CoreTest {
 protected:

@@ -13,15 +13,10 @@ namespace MsgAnswer = platform::ui::MsgAnswer;
 namespace {
 
 DefinicaoFormulario DefinicaoNota() {
-    DefinicaoFormulario d = DefinicaoRegistro("Nota", "frmNota", "Nota", 29, 6000, 3000);
-    d.ColunasChave = {QStringLiteral("IdPai")};
-    d.ColunasLigacao = {QStringLiteral("IdPai")};
-    d.estrategia = EstrategiaChave::ChavePai;
+    DefinicaoFormulario d =
+        UmaLinhaDoChamador(DefinicaoRegistro("Nota", "frmNota", "Nota", 29, 6000, 3000), "IdPai");
     d.EdicaoAntiga = true;
     d.TeclasPagina = false;
-    d.UmaLinhaPorChamador = true;
-    d.Botoes = {BotaoIncluir, BotaoAlterar, BotaoExcluir};
-    d.SubRotinas = {-1, -1, -1, -1, -1, -1, 1, -1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1};
     d.PainelCampos = {0, 0, 5500, 800};
     d.Campos << Em(CampoOculto(Faixa(CampoInteiro("IdPai", "Pai", 7), 1, 9999999)),
                    {-5640, 50, 720})
@@ -48,14 +43,6 @@ protected:
         f.Exibir(&pai);
         return f;
     }
-    // The toolbar buttons the form shows.
-    QList<int> Oferecidos() {
-        QList<int> b;
-        for (int i :
-             {BotaoIncluir, BotaoAlterar, BotaoExcluir, BotaoConfirmar, BotaoCancelar, BotaoSair})
-            if (!form->cmdBotoes(i)->isHidden() && form->cmdBotoes(i)->isEnabled()) b << i;
-        return b;
-    }
     Pai pai;
 };
 
@@ -74,24 +61,24 @@ TEST_F(UmaLinhaTest, IncludeIsOfferedOnlyWhileTheCallersRowHasNone) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
         AbrePara(QString::fromLatin1(c.chave));
-        EXPECT_EQ(Oferecidos(), c.botoes);
+        EXPECT_EQ(Oferecidos(*form), c.botoes);
     }
 
     // The row added takes the caller's key; include is then withdrawn.
     auto& f = AbrePara("8");
     Clica(BotaoIncluir);
-    EXPECT_EQ(Oferecidos(), (QList<int>{BotaoConfirmar, BotaoCancelar}));
+    EXPECT_EQ(Oferecidos(*form), (QList<int>{BotaoConfirmar, BotaoCancelar}));
     retype(txt(1), "oito");
     Clica(BotaoConfirmar);
     EXPECT_EQ(f.Rotina(), Paginacao);
     EXPECT_EQ(Valor("SELECT Texto FROM Nota WHERE IdPai = 8").toString(), "oito");
-    EXPECT_EQ(Oferecidos(), (QList<int>{BotaoAlterar, BotaoExcluir, BotaoSair}));
+    EXPECT_EQ(Oferecidos(*form), (QList<int>{BotaoAlterar, BotaoExcluir, BotaoSair}));
 
     // Deleting it offers include again.
     Clica(BotaoExcluir);
     Clica(BotaoConfirmar);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM Nota WHERE IdPai = 8").toInt(), 0);
-    EXPECT_EQ(Oferecidos(), (QList<int>{BotaoIncluir, BotaoSair}));
+    EXPECT_EQ(Oferecidos(*form), (QList<int>{BotaoIncluir, BotaoSair}));
 }
 
 // Another workstation gave the caller its row meanwhile: the key check refuses the second one
