@@ -1,6 +1,8 @@
 // The cost centres of one client: numbered by their counter, kept to the client in every query
 // and filter, and followed by their passengers' form.
+#include "ClienteFixture.h"
 #include "ClientesFixture.h"
+#include "shell/Formularios.h"
 
 using namespace forms;
 using namespace testsupport;
@@ -131,4 +133,23 @@ TEST_F(CentroCustoTest, PassengersFollowTheCurrentCostCentre) {
     Clica(BotaoAlterar);
     EXPECT_FALSE(filho->Visivel());
     Clica(BotaoCancelar);
+}
+
+// The client register's "Centros de Custo" opens this form, by its registered name, on the
+// client shown, and the grid follows the register to the next client.
+TEST_F(ClienteTest, ClientRegisterOpensItsCostCentres) {
+    shell::RegistraFormularios();
+    Cliente(41, "Alfa", "PF", "A-1");
+    Cliente(42, "Beta", "PJ", "B-2");
+    exec("INSERT INTO CadClienteCentroCusto VALUES (41, 1, 'VENDAS'), (42, 2, 'OBRAS')");
+    Abre();
+    form->cmdBotoesFixos_Click(2);
+    auto* filho = dynamic_cast<FilhoPadrao<frmCadClienteCentroCusto>*>(form->Filho(2));
+    ASSERT_NE(filho, nullptr);
+    ASSERT_TRUE(filho->Visivel());
+    const frmCadClienteCentroCusto& centros = *filho->Formulario();
+    EXPECT_EQ(centros.flxGrade()->textMatrix(2, 1), "VENDAS");
+    Clica(BotaoProximo);
+    EXPECT_EQ(centros.flxGrade()->textMatrix(2, 1), "OBRAS");
+    EXPECT_EQ(centros.flxGrade()->rows(), 3);
 }

@@ -1,8 +1,10 @@
 // The passengers of a cost centre: numbered by their counter, tied to the caller's client and
 // cost centre, stamped with who and when, and asked about a phone another passenger has.
 #include "ClientesFixture.h"
+#include "core/frmCallRelat.h"
 #include "core/modCampos.h"
 #include "core/modConversao.h"
+#include "platform/report/Report.h"
 
 using namespace forms;
 using namespace testsupport;
@@ -139,4 +141,26 @@ TEST_F(PassageiroTest, RowsAndFilterKeepToTheCostCentre) {
     EXPECT_TRUE(formula.contains("{Passageiro.IdCliente} = 5") &&
                 formula.contains("{Passageiro.IdCentroCusto} = 1"))
         << formula.toStdString();
+}
+
+// Print hands its template the cost centre's rows, sorted by phone.
+TEST_F(PassageiroTest, PrintReachesItsTemplate) {
+    Passageiro(24, 5, 1, "0000", "Bruno");
+    auto& f = Abre();
+    EXPECT_EQ(f.OrdemEscCrystal()[0][0].toString(), "{Passageiro.Fone}");
+    Clica(BotaoFiltrar);
+    Clica(BotaoConfirmar);
+    Clica(BotaoImprimir);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<core::frmCallRelat*>(w); r && r->isVisible())
+            r->Command2_Click();
+    platform::report::ReportRequest pedido;
+    pedido.templateName = f.Definicao().NomeRPT + ".RPT";
+    pedido.reportFolder = QStringLiteral(QUENDRA_SOURCE_DIR "/Rpt");
+    pedido.selection = f.QueryDoCrystal();
+    pedido.connection = con;
+    QString erro;
+    auto documento = platform::report::buildReport(pedido, erro);
+    ASSERT_TRUE(documento) << erro.toStdString();
+    EXPECT_EQ(documento->rows.size(), 2);
 }
