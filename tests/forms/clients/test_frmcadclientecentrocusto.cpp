@@ -153,3 +153,10 @@ TEST_F(ClienteTest, ClientRegisterOpensItsCostCentres) {
     EXPECT_EQ(centros.flxGrade()->textMatrix(2, 1), "OBRAS");
     EXPECT_EQ(centros.flxGrade()->rows(), 3);
 }
+
+// The three definitions name only what the fresh database has.
+TEST_F(CentroCustoTest, DefinitionsAreValidAgainstTheDatabase) {
+    for (const DefinicaoFormulario& d : {DefinicaoCadClienteCentroCusto(),
+                                         DefinicaoCentroCustoPassageiro(), DefinicaoCADEndereco()})
+        EXPECT_EQ(d.Valida(&con).toStdString(), "") << d.NomeObjeto.toStdString();
+}
