@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libgtest-dev libbenchmark-dev libsodium-dev qt6-translations-l10n
   libpq-dev
+  qt6-multimedia-dev
 )
 for flag in "$@"; do
   case "$flag" in
