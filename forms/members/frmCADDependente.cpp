@@ -1,0 +1,63 @@
+#include "forms/members/frmCADDependente.h"
+
+#include "forms/pattern/Construtores.h"
+
+namespace forms {
+
+DefinicaoFormulario DefinicaoCADDependente() {
+    DefinicaoFormulario d =
+        DefinicaoRegistro("Dependente", "frmCADDependente", "CADDependente", 21, 6440, 3125);
+    d.ColunasChave = {QStringLiteral("IdCooperado"), QStringLiteral("IdDependente")};
+    d.ColunasLigacao = {QStringLiteral("IdCooperado")};
+    d.estrategia = EstrategiaChave::MaiorMaisUm;
+    d.AvisaChaveRetomada = true;
+    d.EdicaoAntiga = true;
+    d.GuardaGeometria = false;
+    // The member's dependants are one member's: by number is by member and number.
+    d.OrdemPadrao = QStringLiteral("IdDependente");
+    d.OrdemDisponivel = QStringLiteral(
+        "Id Dependente;IdDependente|Tipo Dependente;TipDependente|Nome;Nome|"
+        "Data Nascimento;DataNascimento|Data Validade IR;DataValidadeIr|");
+    d.Botoes = {BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo, BotaoIncluir, BotaoAlterar,
+                BotaoExcluir,  BotaoFiltrar,  BotaoListar,  BotaoLimpar, BotaoOrdem};
+    d.SubRotinas = {-1, -1, -1, -1, 0, 0, 1, -1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1};
+    d.PainelCampos = {0, 0, 5985, 1995};
+    d.Molduras << Moldura{QString(), -1, {60, 0, 5865, 1935}};
+
+    // The member's key as the member form holds it, whole: a key of more than five digits is
+    // neither cut nor written as another member's.
+    d.Campos << Faixa(
+        Em(CampoOculto(CampoInteiro("IdCooperado", "Id Cooperado", 7)), {-5640, 195, 960}, 0), 1,
+        9999999);
+    d.Campos << Faixa(Em(CampoInteiro("IdDependente", "Id Dependente", 3), {1495, 195, 360}, 0), 1,
+                      255);
+    d.Campos << Faixa(Em(CampoInteiro("TipDependente", "Tipo Dependente", 3), {1495, 525, 360}, 0),
+                      1, 255);
+    d.Campos << Obrigatorio(
+        Em(CampoTexto("Nome", "Nome", Familia::CaracMai, 60), {1495, 855, 4250}, 0));
+    Campo nascimento = Obrigatorio(Em(
+        CampoTexto("DataNascimento", "Data Nascimento", Familia::Data, 10), {1495, 1185, 960}, 0));
+    Campo validade = Em(CampoTexto("DataValidadeIr", "Data Validade IR", Familia::Data, 10),
+                        {1495, 1515, 960}, 0);
+    validade.indicador = Indicador::SetaHrzOpcional;
+    for (Campo* c : {&nascimento, &validade}) {
+        c->Intervalo = true;
+        c->LarguraIntervalo = 960;
+        c->PadraoHoje = true;
+        c->FormatoLista = QStringLiteral("<dd/mm/yyyy");
+    }
+    d.Campos << nascimento << validade;
+
+    // The kinds, read whole when the form loads: typing in the list searches them in memory.
+    Consulta tipos = Em(
+        ConsultaTabela("TipDependente", "TABDependente", "TipDependente", "DescDepende", true, 25),
+        {1855, 525, 3910}, 0);
+    tipos.ListaInteira = true;
+    d.Consultas << tipos;
+    return d;
+}
+
+frmCADDependente::frmCADDependente(QMdiArea* area)
+    : FormularioPadrao(DefinicaoCADDependente(), area) {}
+
+}  // namespace forms
