@@ -15,6 +15,7 @@
 
 #include "platform/db/Resultset.h"
 #include "platform/db/SqlLiterals.h"
+#include "platform/report/CardLayout.h"
 #include "platform/report/SelectionFormula.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -177,13 +178,7 @@ private:
     ReportPage& page() { return doc_.pages.last(); }
 
     void add(PageItem::Kind kind, const QRectF& rect, const QString& text, Align align, bool bold) {
-        PageItem item;
-        item.kind = kind;
-        item.rect = rect;
-        item.text = text;
-        item.align = align;
-        item.bold = bold;
-        page().items.append(item);
+        page().items.append(pageItem(kind, rect, text, align, bold));
     }
 
     void ensureRoom(int lines) {
@@ -287,7 +282,16 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
     for (const PageItem& item : pages[pageIndex].items) {
         const QFont& font = item.kind == PageItem::Title ? big : item.bold ? bold : normal;
         painter.setFont(font);
-        if (item.kind == PageItem::Title) {
+        if (item.kind == PageItem::Picture) {
+            if (!item.image.isNull()) {
+                const QSizeF size =
+                    QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
+                const QRectF target(item.rect.center() - QPointF(size.width(), size.height()) / 2,
+                                    size);
+                painter.drawImage(target, item.image);
+            }
+            painter.drawRect(item.rect);
+        } else if (item.kind == PageItem::Title) {
             painter.drawText(item.rect, qtAlign(item.align), item.text);
         } else if (!item.text.isEmpty()) {
             // Placing the text by hand is much faster than a laid-out drawText on a PDF.
@@ -477,9 +481,15 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
         return nullptr;
     }
 
+    // A card's fields are read as its columns.
+    if (tpl.card) {
+        tpl.columns.clear();
+        for (const CardField& f : tpl.cardFields)
+            tpl.columns.append({f.caption, f.field, f.rectMm.width(), Align::Left, f.format});
+    }
     // Columns: the template's, or every column of the source.
     QList<int> columnIndex;
-    const bool plain = tpl.columns.isEmpty();
+    const bool plain = tpl.columns.isEmpty() && !tpl.card;
     if (plain) {
         for (int c = 0; c < rs->columnCount(); ++c) {
             ReportColumn col;
@@ -521,6 +531,7 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
 
     QList<QList<double>> numbers;
     QList<QStringList> groupKeys;
+    QList<QVariantMap> cardValues;  // a card's rows by field name, for its pictures
     // A plain report right-aligns the columns whose first value is a number.
     QList<bool> aligned(columnIndex.size(), !plain);
     for (bool more = !rs->isEof(); more; more = rs->moveNext() && !rs->isEof()) {
@@ -538,6 +549,12 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
             cells << formatValue(v, doc->columns[c].format);
         }
         doc->rows.append(cells);
+        if (tpl.card) {
+            QVariantMap values;
+            for (int c = 0; c < rs->columnCount(); ++c)
+                values.insert(rs->columnName(c), rs->value(c));
+            cardValues.append(values);
+        }
         QList<double> nums;
         for (int idx : totalIndex) nums << rs->value(idx).toDouble();
         numbers.append(nums);
@@ -551,6 +568,10 @@ std::shared_ptr<ReportDocument> buildReport(const ReportRequest& request, QStrin
         return nullptr;
     }
 
+    if (tpl.card) {
+        layoutCard(*doc, tpl, cardValues, request.pictures);
+        return doc;
+    }
     Layout layout(*doc);
     layout.setTotals(totalCol);
     layout.run(tpl.groups, groupIndex, totalIndex, numbers, groupKeys);

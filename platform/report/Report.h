@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -46,6 +49,15 @@ class QWidget;
 //   [Parametros]
 //   Parametro=@Ano;2026           ; the procedure's parameters, in order: name;default value
 //
+// A card (Leiaute=ficha in [Relatorio]) places each row's fields on a page of its own instead of
+// listing them in columns; positions in mm from the page's top-left corner:
+//   [Campos]
+//   Campo=Nome;Nome;15;40;120;25;fmt  ; caption;field;left;top;width;caption width;format
+//   [Textos]
+//   Texto=FICHA;15;20;180;centro      ; fixed text;left;top;width;esquerda|direita|centro
+//   [Figuras]
+//   Figura=Picture1;150;35;40;45      ; slot;left;top;width;height: the caller's picture
+//
 // Every template holds the formulas EMPRESA, SISTEMA, FILTRO and NOMERELATORIO (its page
 // header shows them) and those of its [Formulas] section; a caller's formula of another name is
 // refused, as is a procedure parameter the template does not name.
@@ -73,6 +85,10 @@ Orientation chooseOrientation(OrientationRule rule, const QString& templateName,
                               std::optional<Orientation> templateOrientation,
                               Orientation printerOrientation);
 
+// The picture a card's slot shows for one row (its values by field name); a null image leaves
+// the slot empty.
+using PictureProvider = std::function<QImage(const QString& slot, const QVariantMap& row)>;
+
 struct ReportRequest {
     QString templateName;  // "CADBanco_P.RPT"
     QString reportFolder;
@@ -90,6 +106,8 @@ struct ReportRequest {
     OrientationRule orientationRule = OrientationRule::Preview;
     // The open connection itself: the password never travels as text.
     platform::db::Connection connection;
+    // Fills the picture slots of a card.
+    PictureProvider pictures;
 };
 
 enum class Align { Left, Right, Center };
@@ -100,6 +118,24 @@ struct ReportColumn {
     double widthMm = 30;
     Align align = Align::Left;
     QString format;
+};
+
+// A card's field, fixed text and picture slot, placed in mm.
+struct CardField {
+    QString caption;
+    QString field;
+    QRectF rectMm;  // the value's box; the caption stands left of it
+    double captionWidthMm = 0;
+    QString format;
+};
+struct CardText {
+    QString text;
+    QRectF rectMm;
+    Align align = Align::Left;
+};
+struct CardPicture {
+    QString slot;
+    QRectF rectMm;
 };
 
 struct ReportTemplate {
@@ -115,6 +151,10 @@ struct ReportTemplate {
     NamedTexts formulas;
     NamedTexts sort;
     NamedTexts parameters;  // procedure parameter name -> default value, in order
+    bool card = false;      // Leiaute=ficha
+    QList<CardField> cardFields;
+    QList<CardText> cardTexts;
+    QList<CardPicture> cardPictures;
 };
 
 // Reads a template file; nullopt with the reason on failure.
@@ -128,13 +168,15 @@ std::optional<int> formatDecimals(const QString& format);
 
 // One text on a page, placed in points (1/72 inch) from the page's top-left corner.
 struct PageItem {
-    enum Kind { Title, Formula, Heading, Cell, Group, Total, PageNumber };
+    enum Kind { Title, Formula, Heading, Cell, Group, Total, PageNumber, Caption, Picture };
     Kind kind = Cell;
     QRectF rect;
     QString text;
     Align align = Align::Left;
     bool bold = false;
     int row = -1;  // data row index for cells
+    QString slot;  // a card's picture slot
+    QImage image;  // what the slot shows, scaled into rect keeping its proportions
 };
 
 struct ReportPage {

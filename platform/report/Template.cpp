@@ -22,6 +22,18 @@ std::optional<Orientation> orientationFrom(const QString& text) {
     return std::nullopt;
 }
 
+// Numbers in mm of a card's line, from position `first` on: nullopt unless all are numbers.
+std::optional<QList<double>> millimetres(const QStringList& parts, int first, int count) {
+    QList<double> values;
+    for (int i = first; i < first + count; ++i) {
+        bool ok = false;
+        const double v = parts.value(i).trimmed().toDouble(&ok);
+        if (!ok || v < 0) return std::nullopt;
+        values << v;
+    }
+    return values;
+}
+
 bool isWholeNumber(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
     return re.match(text).hasMatch();
@@ -75,6 +87,8 @@ std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) 
                 tpl.sql = value;
             else if (lkey == QLatin1String("selecao") || lkey == QStringLiteral("seleção"))
                 tpl.selection = value;
+            else if (lkey == QStringLiteral("leiaute"))
+                tpl.card = value.trimmed().toLower() == QLatin1String("ficha");
             else if (lkey == QStringLiteral("orientacao") || lkey == QStringLiteral("orientação")) {
                 const auto orientation = orientationFrom(value);
                 if (!orientation) {
@@ -109,6 +123,34 @@ std::optional<ReportTemplate> readTemplate(const QString& path, QString& error) 
                 return std::nullopt;
             }
             tpl.columns.append(c);
+        } else if (section == QLatin1String("campos") || section == QLatin1String("textos") ||
+                   section == QLatin1String("figuras")) {
+            const QStringList p = value.split(u';');
+            const bool field = section == QLatin1String("campos");
+            const bool text = section == QLatin1String("textos");
+            const auto mm = millimetres(p, field ? 2 : 1, field ? 4 : text ? 3 : 4);
+            if (!mm || p.value(0).trimmed().isEmpty() ||
+                (field && p.value(1).trimmed().isEmpty())) {
+                error = QStringLiteral("Relatório %1, linha %2: posição inválida.")
+                            .arg(path)
+                            .arg(lineNo);
+                return std::nullopt;
+            }
+            const QList<double>& v = *mm;
+            if (field) {
+                CardField f;
+                f.caption = p.value(0).trimmed();
+                f.field = p.value(1).trimmed();
+                f.rectMm = QRectF(v[0], v[1], v[2], 5);
+                f.captionWidthMm = v[3];
+                f.format = p.value(6).trimmed();
+                tpl.cardFields.append(f);
+            } else if (text) {
+                tpl.cardTexts.append(
+                    {p.value(0).trimmed(), QRectF(v[0], v[1], v[2], 6), alignFrom(p.value(4))});
+            } else {
+                tpl.cardPictures.append({p.value(0).trimmed(), QRectF(v[0], v[1], v[2], v[3])});
+            }
         } else if (section == QLatin1String("grupos")) {
             tpl.groups.append(value);
         } else if (section == QLatin1String("totais")) {
