@@ -3,8 +3,11 @@
 #include <limits>
 #include <memory>
 
+#include "core/clsCaixaMensagem.h"
 #include "core/modConexao.h"
 #include "platform/db/SqlLiterals.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MousePointer.h"
 
 namespace core {
 
@@ -53,6 +56,14 @@ bool LoadDireitos(qint32 IDUsuario, qint32 IDSistema) {
 
 qint32 LeDireitos(qint32 IDRotina, qint32 IDSubRotina, qint32 IDAtributo) {
     return LeDireitos(Direitos, CacheDireitos, IDRotina, IDSubRotina, IDAtributo);
+}
+
+bool PodeAbrirFormulario(qint32 IDRotina) {
+    if (LeDireitos(IDRotina, 0, 0) > 1) return true;
+    Msg().Mensagem(QStringLiteral("Usuário não têm direitos para acessar este formulário."),
+                   platform::ui::MsgIcon::Exclamation);
+    platform::ui::setMousePointer(platform::ui::Pointer::Default);
+    return false;
 }
 
 qint32 LeDireitos(const QList<Direito>& Tabela, CacheDireito& Cache, qint32 IDRotina,

@@ -39,6 +39,10 @@ bool LoadDireitos(qint32 IDUsuario, qint32 IDSistema);
 // asked for; the attribute wins over the subroutine). Never fails: any error answers 0.
 qint32 LeDireitos(qint32 IDRotina, qint32 IDSubRotina = 0, qint32 IDAtributo = 0);
 
+// Whether the user may open the routine's form (a level above 1); when not, the refusal
+// "Usuário não têm direitos para acessar este formulário." is shown and the pointer restored.
+bool PodeAbrirFormulario(qint32 IDRotina);
+
 // Binary search of Chave among the codes of Direitos between two positions; -1 when absent.
 qint32 PesqVetor(qint32 Chave, qint32 PosInicial, qint32 PosMaxima);
 

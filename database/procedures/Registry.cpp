@@ -6,6 +6,7 @@ namespace database {
 void registerProcedures() {
     using platform::db::registerProcedure;
     registerProcedure(QStringLiteral("AddIdTabela"), &procedures::AddIdTabela);
+    registerProcedure(QStringLiteral("sp_Atualiza_RH"), &procedures::AtualizaRH);
 }
 
 }  // namespace database

@@ -50,11 +50,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        exec("INSERT INTO Usuario (CodUsuario, Usuario, NomeCompleto) VALUES (1, 'ana', 'Ana')");
-        exec(
-            "INSERT INTO GrupoxUsuario (CodGrupo, CodUsuario, DataValidade) "
-            "VALUES (1, 1, '2099-12-31')");
-        core::IDUsuario = 1;
+        EntraAdministrador();
     }
 
     void TearDown() override {
@@ -81,9 +77,7 @@ protected:
     // Opens the form as the main window does: rights loaded at login, then Exibir.
     template <class F>
     F& Abre(std::unique_ptr<F> proprio = nullptr) {
-        core::Direitos = {core::Direito{}};
-        core::CacheDireitos = {};
-        EXPECT_TRUE(core::LoadDireitos(core::IDUsuario, Sistema));
+        CarregaDireitos(Sistema);
         F* f = proprio.release();
         if constexpr (std::is_default_constructible_v<F>)
             if (!f) f = new F();
