@@ -6,9 +6,12 @@
 #include "forms/clients/frmCADEndereco.h"
 #include "forms/clients/frmCadClienteCentroCusto.h"
 #include "forms/clients/frmCentroCustoPassageiro.h"
+#include "forms/members/frmCADDependente.h"
 #include "forms/members/frmCADVeiculo.h"
 #include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
+#include "forms/members/frmCapturaFoto.h"
+#include "forms/members/frmProdutividade.h"
 #include "forms/members/frmTABEvento.h"
 #include "forms/members/frmVeiculoCooperado.h"
 #include "forms/pattern/frmCADBanco.h"
@@ -94,6 +97,26 @@ void RegistraFormularios() {
                          forms::Filho<forms::frmCadClienteCentroCusto>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
+    forms::RegistraFilho(QString::fromLatin1(forms::frmCADDependente::NomeFilho),
+                         forms::Filho<forms::frmCADDependente>());
+    // Modal, a window of its own: the member (0 from the menu) comes with the call.
+    RegistraFormulario(QStringLiteral("frmCapturaFoto"),
+                       {[](QWidget& dono) -> QWidget* { return new forms::frmCapturaFoto(&dono); },
+                        [](QWidget& formulario, const QVariantList& argumentos) {
+                            if (auto* f = qobject_cast<forms::frmCapturaFoto*>(&formulario))
+                                f->Exibir(qint32(argumentos.value(0).toLongLong()));
+                        }});
+    RegistraFormulario(QStringLiteral("frmProdutividade"),
+                       {[](QWidget& dono) -> QWidget* {
+                            QMdiArea* area = core::AreaPrincipal();
+                            auto* f = new forms::frmProdutividade(area);
+                            if (!area) f->setParent(&dono, Qt::Window);
+                            return f;
+                        },
+                        [](QWidget& formulario, const QVariantList&) {
+                            if (auto* f = qobject_cast<forms::frmProdutividade*>(&formulario))
+                                f->Exibir();
+                        }});
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());

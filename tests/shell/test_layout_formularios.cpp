@@ -48,7 +48,12 @@ QStringList Falhas(QWidget& form) {
             continue;
         const QFontMetrics fm(rotulo->font());
         const QRect caixa = rotulo->contentsRect();
-        if (fm.horizontalAdvance(rotulo->text()) > caixa.width() || fm.height() > caixa.height())
+        // A label that breaks its lines needs the height of all of them.
+        const QRect preciso = rotulo->wordWrap()
+                                  ? fm.boundingRect(QRect(0, 0, caixa.width(), 100000),
+                                                    Qt::TextWordWrap, rotulo->text())
+                                  : QRect(0, 0, fm.horizontalAdvance(rotulo->text()), fm.height());
+        if (preciso.width() > caixa.width() || preciso.height() > caixa.height())
             falhas << QStringLiteral("cortado: ") + Nome(rotulo) +
                           QStringLiteral(" precisa %1x%2")
                               .arg(fm.horizontalAdvance(rotulo->text()))
@@ -137,8 +142,17 @@ TEST_P(LayoutFormulariosTest, EveryRegisteredFormFitsItsCaptionsAndOverlapsNothi
     ASSERT_FALSE(nomes.isEmpty());
     for (const QString& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
+        // A modal window is checked while it is up: it has no place in the MDI area.
+        bool modal = false;
+        dialogs.answerModal([&](QWidget& janelaModal) {
+            modal = true;
+            if (auto* f = qobject_cast<ui::Form*>(&janelaModal)) verifica(*f, "modal");
+            return 0;
+        });
         ui::Form* form = abre(nome);
         ASSERT_NE(form, nullptr) << "cannot be opened: " << nome.toStdString();
+        if (modal) continue;
+        dialogs.clear();
         QMdiSubWindow* sub = form->subWindow();
         ASSERT_NE(sub, nullptr);
         shell::ChamaMembro(form, shell::MembroMDI::MostraIndicadores);

@@ -36,6 +36,24 @@ std::vector<std::string> FormulariosRegistrados() {
 class RegistroTest : public testsupport::FormularioTest<>,
                      public ::testing::WithParamInterface<std::string> {
 protected:
+    // The registry holds other windows too (modal ones among them): only maintenance forms are
+    // held to the engine's promises.
+    void SetUp() override {
+        testsupport::FormularioTest<>::SetUp();
+        core::Direitos = {core::Direito{}};
+        core::CacheDireitos = {};
+        ASSERT_TRUE(core::LoadDireitos(core::IDUsuario, Sistema));
+        QWidget sonda;
+        shell::Despachante despacho(sonda);
+        const QString nome = QString::fromStdString(GetParam());
+        dialogs.answerModal(0);
+        despacho.AbreFormulario(nome);
+        const bool padrao = qobject_cast<FormularioPadrao*>(
+            despacho.Instancia(shell::ProcuraDespacho(nome)->formulario));
+        dialogs.clear();
+        if (!padrao) GTEST_SKIP() << "not a maintenance form";
+    }
+
     void TearDown() override {
         despachante.reset();
         dono.reset();
