@@ -13,8 +13,9 @@ DefinicaoFormulario DefinicaoCADDependente() {
     d.AvisaChaveRetomada = true;
     d.EdicaoAntiga = true;
     d.GuardaGeometria = false;
-    // The member's dependants are one member's: by number is by member and number.
-    d.OrdemPadrao = QStringLiteral("IdDependente");
+    d.OrdemPadrao = QStringLiteral("IdCooperado, IdDependente");
+    // The member's key is always in the filter: a confirmed filter is active.
+    d.LigacaoFiltra = true;
     d.OrdemDisponivel = QStringLiteral(
         "Id Dependente;IdDependente|Tipo Dependente;TipDependente|Nome;Nome|"
         "Data Nascimento;DataNascimento|Data Validade IR;DataValidadeIr|");

@@ -120,6 +120,13 @@ TEST_F(DependenteTest, WithoutAMemberNothingIsShownOrAddedAndAFilterStaysWithinN
     Clica(BotaoConfirmar);
     EXPECT_EQ(f.PegaCampo(3), "") << "the other member's dependant stays out of reach";
 
+    // Another member's filter with no box filled: the member alone is the criterion.
+    membro.chave = "7";
+    f.Exibir(&membro);
+    Clica(BotaoFiltrar);
+    Clica(BotaoConfirmar);
+    EXPECT_EQ(f.caption(), "Dependente (Filtro Ativado - 1 registro selecionado)");
+
     // Showing another member re-reads the form for it.
     membro.chave = "7";
     f.Exibir(&membro);
