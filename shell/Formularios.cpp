@@ -6,12 +6,14 @@
 #include "forms/clients/frmCADEndereco.h"
 #include "forms/clients/frmCadClienteCentroCusto.h"
 #include "forms/clients/frmCentroCustoPassageiro.h"
+#include "forms/members/FilhoCooperado.h"
 #include "forms/members/frmCADDependente.h"
 #include "forms/members/frmCADVeiculo.h"
 #include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
 #include "forms/members/frmCapturaFoto.h"
 #include "forms/members/frmProdutividade.h"
+#include "forms/members/frmRelFichaCooperado.h"
 #include "forms/members/frmTABEvento.h"
 #include "forms/members/frmVeiculoCooperado.h"
 #include "forms/pattern/frmCADBanco.h"
@@ -97,8 +99,14 @@ void RegistraFormularios() {
                          forms::Filho<forms::frmCadClienteCentroCusto>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
-    forms::RegistraFilho(QString::fromLatin1(forms::frmCADDependente::NomeFilho),
-                         forms::Filho<forms::frmCADDependente>());
+    // The member form's children, by the names it opens them.
+    for (const char* nome :
+         {forms::frmCADDependente::NomeFilho, forms::frmCADDependente::NomeFormulario})
+        forms::RegistraFilho(QString::fromLatin1(nome), forms::Filho<forms::frmCADDependente>());
+    forms::RegistraFilho(QStringLiteral("frmCapturaFoto"),
+                         forms::FilhoDoCooperado<forms::frmCapturaFoto>());
+    forms::RegistraFilho(QStringLiteral("frmRelFichaCooperado"),
+                         forms::FilhoDoCooperado<forms::frmRelFichaCooperado>());
     // Modal, a window of its own: the member (0 from the menu) comes with the call.
     RegistraFormulario(QStringLiteral("frmCapturaFoto"),
                        {[](QWidget& dono) -> QWidget* { return new forms::frmCapturaFoto(&dono); },

@@ -13,8 +13,9 @@ DefinicaoFormulario DefinicaoCADDependente();
 class frmCADDependente : public FormularioPadrao {
     Q_OBJECT
 public:
-    // The name the member form opens its child by.
+    // The names the member form opens its child by.
     static constexpr const char* NomeFilho = "Dependentes";
+    static constexpr const char* NomeFormulario = "frmCADDependente";
 
     explicit frmCADDependente(QMdiArea* area = nullptr);
 };

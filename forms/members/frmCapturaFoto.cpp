@@ -10,6 +10,7 @@
 #include "core/modConexao.h"
 #include "core/modConversao.h"
 #include "core/modFoto.h"
+#include "forms/pattern/FormularioPadrao.h"
 #include "platform/db/Resultset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Geometry.h"
@@ -81,6 +82,8 @@ frmCapturaFoto::frmCapturaFoto(QWidget* parent) : Form(parent), cmdBotoes(this) 
 }
 
 frmCapturaFoto::~frmCapturaFoto() { FechaCaptura(); }
+
+frmCapturaFoto* frmCapturaFoto::Cria(FormularioPadrao& pai) { return new frmCapturaFoto(&pai); }
 
 void frmCapturaFoto::Habilita(bool importar, bool click, bool salvar, bool membro) {
     cmdBotoes.at(Importar)->setEnabled(importar);

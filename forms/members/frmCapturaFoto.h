@@ -18,6 +18,8 @@
 
 namespace forms {
 
+class FormularioPadrao;
+
 class frmCapturaFoto : public platform::ui::Form {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
 
     explicit frmCapturaFoto(QWidget* parent = nullptr);
     ~frmCapturaFoto() override;
+    // The window a form opens for its member: a window of its own over the form.
+    static frmCapturaFoto* Cria(FormularioPadrao& pai);
 
     // Loads the window afresh (photo connection, devices, preview), shows the member's stored
     // photo and waits until the window is closed. Key 0: no member, nothing to take or save.

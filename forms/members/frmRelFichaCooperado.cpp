@@ -13,6 +13,7 @@
 #include "core/modChaves.h"
 #include "core/modDireitos.h"
 #include "core/modLayout.h"
+#include "forms/pattern/FormularioFilho.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -53,6 +54,12 @@ frmRelFichaCooperado::frmRelFichaCooperado(QMdiArea* area) : Form(nullptr), area
         if (isVisible()) core::GravaFormulario(*this);
     });
     if (area_) ui::addToMdiArea(*area_, *this);
+}
+
+frmRelFichaCooperado* frmRelFichaCooperado::Cria(FormularioPadrao& pai) {
+    auto* ficha = new frmRelFichaCooperado(AreaDoFormulario(pai));
+    ColocaFilho(*ficha, pai);
+    return ficha;
 }
 
 QString frmRelFichaCooperado::NomeModelo() {

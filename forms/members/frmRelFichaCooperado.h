@@ -19,6 +19,8 @@ class PreviewWindow;
 
 namespace forms {
 
+class FormularioPadrao;
+
 class frmRelFichaCooperado : public platform::ui::Form {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
     static constexpr const char* SlotFoto = "Picture1";
 
     explicit frmRelFichaCooperado(QMdiArea* area = nullptr);
+    // The card a form opens for its member: in the form's MDI area, else a window of its own.
+    static frmRelFichaCooperado* Cria(FormularioPadrao& pai);
 
     // Builds the card of the member and shows it; refused without the right, and not shown
     // (the reason told) when the template is missing or cannot be read.

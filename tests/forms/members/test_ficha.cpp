@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
-#include "MembrosFixture.h"
+#include "CooperadoFixture.h"
+#include "forms/members/FilhoCooperado.h"
+#include "forms/members/frmCADDependente.h"
 #include "forms/members/frmEscolheRelatorioCooperado.h"
 #include "forms/members/frmRelFichaCooperado.h"
 #include "platform/report/PreviewWindow.h"
@@ -17,10 +19,10 @@ using platform::ui::MsgAnswer::Ok;
 
 namespace {
 
-class FichaTest : public testsupport::MembrosTest {
+class FichaTest : public testsupport::CooperadoTest {
 protected:
     void SetUp() override {
-        MembrosTest::SetUp();
+        CooperadoTest::SetUp();
         ASSERT_TRUE(pastas.valida());
         // The report folder beside the program's is the templates' own.
         platform::settings::setProgramFolder(QStringLiteral(QUENDRA_SOURCE_DIR "/programa"));
@@ -31,7 +33,7 @@ protected:
     }
     void TearDown() override {
         core::gEmpresa = empresa_;
-        MembrosTest::TearDown();
+        CooperadoTest::TearDown();
     }
 
     const PageItem* Slot(const frmRelFichaCooperado& f) {
@@ -121,4 +123,18 @@ TEST_F(FichaTest, NoCardWithoutTheRightOrWithoutTheCustomersTemplate) {
     f->Exibir(12);
     EXPECT_FALSE(f->isVisible());
     testsupport::flushDeferredDeletes();
+}
+
+// The member form opens the card as its registered child, for the member on its screen.
+TEST_F(FichaTest, OpenedAsTheMemberFormsChildForItsMember) {
+    struct Chamador : core::FormularioCadastro {
+        std::optional<QString> PegaChave(int i) override { return i == 0 ? "13" : QString(); }
+    } chamador;
+    forms::frmCADDependente pai;
+    pai.setDeleteOnUnload(false);
+    auto filho = forms::FilhoDoCooperado<frmRelFichaCooperado>()(pai);
+    filho->Exibir(chamador);
+    EXPECT_TRUE(filho->Visivel());
+    filho->Esconder();
+    EXPECT_FALSE(filho->Visivel());
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 
 #include "CooperadoFixture.h"
+#include "forms/members/FilhoCooperado.h"
+#include "forms/members/frmCADDependente.h"
 #include "forms/members/frmCapturaFoto.h"
 #include "support/PastasPrograma.h"
 
@@ -164,4 +166,21 @@ TEST_F(CapturaFotoTest, SavingWithoutAPictureOrAMemberFailsWithAMessageAndCanBeR
     });
     form.Exibir(12);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM images").toInt(), 0);
+}
+
+// The member form opens the window as its registered child, for the member on its screen.
+TEST_F(CapturaFotoTest, OpenedAsTheMemberFormsChildForItsMember) {
+    struct Chamador : core::FormularioCadastro {
+        std::optional<QString> PegaChave(int i) override { return i == 0 ? "12" : QString(); }
+    } chamador;
+    forms::frmCADDependente pai;
+    pai.setDeleteOnUnload(false);
+    auto filho = forms::FilhoDoCooperado<frmCapturaFoto>()(pai);
+    QString nome;
+    dialogs.answerModal([&](QWidget& janela) {
+        nome = static_cast<frmCapturaFoto&>(janela).txtNome->text();
+        return 0;
+    });
+    filho->Exibir(chamador);
+    EXPECT_EQ(nome, "ANA");
 }
