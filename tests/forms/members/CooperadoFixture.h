@@ -2,11 +2,20 @@
 
 // The member area's windows that are not maintenance forms, on a fresh database, opened by user
 // 1 of the administrators' group with the rights loaded as at login.
+#include "core/FormularioCadastro.h"
 #include "core/Globals.h"
 #include "support/CoreFixture.h"
 #include "support/FormDriver.h"
 
 namespace testsupport {
+
+// The member form as the windows it opens see it: the key of the member on its screen.
+struct ChamadorCooperado : core::FormularioCadastro {
+    QString chave;
+    std::optional<QString> PegaChave(int Index) override {
+        return Index == 0 ? chave : QString();
+    }
+};
 
 class CooperadoTest : public CoreTest {
 protected:

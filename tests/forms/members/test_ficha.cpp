@@ -127,9 +127,8 @@ TEST_F(FichaTest, NoCardWithoutTheRightOrWithoutTheCustomersTemplate) {
 
 // The member form opens the card as its registered child, for the member on its screen.
 TEST_F(FichaTest, OpenedAsTheMemberFormsChildForItsMember) {
-    struct Chamador : core::FormularioCadastro {
-        std::optional<QString> PegaChave(int i) override { return i == 0 ? "13" : QString(); }
-    } chamador;
+    testsupport::ChamadorCooperado chamador;
+    chamador.chave = "13";
     forms::frmCADDependente pai;
     pai.setDeleteOnUnload(false);
     auto filho = forms::FilhoDoCooperado<frmRelFichaCooperado>()(pai);

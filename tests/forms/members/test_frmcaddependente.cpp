@@ -1,5 +1,6 @@
 // The dependants of the member on the caller's screen: numbered within the member, the number
 // taken again when another workstation took it, the member's key kept whole.
+#include "CooperadoFixture.h"
 #include "forms/members/frmCADDependente.h"
 #include "support/FormularioFixture.h"
 
@@ -7,13 +8,6 @@ using namespace forms;
 using testsupport::FormularioTest;
 
 namespace {
-
-// The member form as the dependants form sees it: the key of the member on its screen.
-class Membro : public core::FormularioCadastro {
-public:
-    QString chave;
-    std::optional<QString> PegaChave(int Index) override { return Index == 0 ? chave : QString(); }
-};
 
 class DependenteTest : public FormularioTest<frmCADDependente> {
 protected:
@@ -39,7 +33,7 @@ protected:
 
     bool Visivel(int botao) { return form->cmdBotoes(botao)->isVisible(); }
 
-    Membro membro;
+    testsupport::ChamadorCooperado membro;
 };
 
 }  // namespace

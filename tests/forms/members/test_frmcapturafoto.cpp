@@ -170,9 +170,8 @@ TEST_F(CapturaFotoTest, SavingWithoutAPictureOrAMemberFailsWithAMessageAndCanBeR
 
 // The member form opens the window as its registered child, for the member on its screen.
 TEST_F(CapturaFotoTest, OpenedAsTheMemberFormsChildForItsMember) {
-    struct Chamador : core::FormularioCadastro {
-        std::optional<QString> PegaChave(int i) override { return i == 0 ? "12" : QString(); }
-    } chamador;
+    testsupport::ChamadorCooperado chamador;
+    chamador.chave = "12";
     forms::frmCADDependente pai;
     pai.setDeleteOnUnload(false);
     auto filho = forms::FilhoDoCooperado<frmCapturaFoto>()(pai);
