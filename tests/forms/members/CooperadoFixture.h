@@ -12,9 +12,7 @@ namespace testsupport {
 // The member form as the windows it opens see it: the key of the member on its screen.
 struct ChamadorCooperado : core::FormularioCadastro {
     QString chave;
-    std::optional<QString> PegaChave(int Index) override {
-        return Index == 0 ? chave : QString();
-    }
+    std::optional<QString> PegaChave(int Index) override { return Index == 0 ? chave : QString(); }
 };
 
 class CooperadoTest : public CoreTest {
