@@ -28,6 +28,7 @@
 #include "forms/system/frmSubRotina.h"
 #include "forms/system/frmUsuario.h"
 #include "forms/tables/frmSysNumDocto.h"
+#include "forms/tables/frmTABTipoCobranca.h"
 #include "shell/frmDefineSenha.h"
 #include "shell/modMenu.h"
 
@@ -128,6 +129,8 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());
+    RegistraFormulario(QStringLiteral("frmTABTipoCobranca"),
+                       FormularioPadrao<forms::frmTABTipoCobranca>());
     RegistraFormulario(QStringLiteral("frmSistema"), FormularioPadrao<forms::frmSistema>());
     RegistraFormulario(QStringLiteral("frmRotina"), FormularioPadrao<forms::frmRotina>());
     RegistraFormulario(QStringLiteral("frmSubRotina"), FormularioPadrao<forms::frmSubRotina>());

@@ -48,6 +48,18 @@ inline Campo CampoValor(const char* coluna, const char* rotulo, int tamanho) {
     return c;
 }
 
+// A number field with the masks its form gives: edited in `edicao`, shown in `exibicao`, kept at
+// `tamanho` characters; right-aligned in a grid column and in the listing.
+inline Campo CampoNumero(const char* coluna, const char* rotulo, Familia familia,
+                         const char* edicao, const char* exibicao, int tamanho) {
+    Campo c = CampoInteiro(coluna, rotulo, tamanho);
+    c.familia = familia;
+    c.MascaraEdicao = QString::fromLatin1(edicao);
+    c.MascaraExibicao = QString::fromLatin1(exibicao);
+    c.FormatoLista = QLatin1Char('>') + c.MascaraExibicao;
+    return c;
+}
+
 // The same number shown with the regional thousands separator ("##,##0") and edited without.
 inline Campo ComMilhar(Campo c) {
     c.MascaraExibicao =

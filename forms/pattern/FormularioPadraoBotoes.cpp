@@ -598,8 +598,9 @@ void FormularioPadrao::ConfirmaGravacao() {
         bool existe = ChaveExiste(falhou);
         // A key proposed as the highest + 1 is taken again when another workstation took it.
         if (existe && !falhou && incluindo && def_.estrategia == EstrategiaChave::MaiorMaisUm) {
+            // Not read (the error shown): the include stays open with what was typed.
             if (!PropoeChave()) {
-                AbandonaInclusao();
+                ui::setMousePointer(ui::Pointer::Default);
                 return;
             }
             // The new key is held to the field's bounds like a typed one: past the last key
