@@ -193,6 +193,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
             if (!d.CamposLigacao.contains(f))
                 return erro(onde, QStringLiteral("a chave tem o %1 além da ligação").arg(campo(f)));
     }
+    for (const QString& c : d.ColunasLinha)
+        if (d.CampoDaColuna(c) < 0)
+            return erro(QStringLiteral("linha"),
+                        QStringLiteral("não há campo na coluna %1").arg(c));
     for (const QString& coluna : d.ColunasOrdemPadrao())
         if (d.CampoDaColuna(coluna) < 0)
             return erro(QStringLiteral("ordem"),

@@ -287,6 +287,9 @@ struct DefinicaoFormulario {
     // holds more columns: the key check counts these, and a highest + 1 taken again at confirm
     // replaces them. Empty: the form's key.
     QStringList ColunasChavePrimaria;
+    // A view's rows cannot be read again in place: the columns that name one row there, by
+    // which a row shown is looked for again to tell whether another workstation removed it.
+    QStringList ColunasLinha;
     QList<int> CamposChavePrimaria;  // resolved from the names
     // Highest + 1: a key another workstation took meanwhile, taken again at confirm, is told
     // after the save ("O conteúdo campo ID foi alterado para: 7").

@@ -132,7 +132,18 @@ void FormularioPadrao::cmdBotoes_Click(int Index) {
 void FormularioPadrao::ProbaLinha(int& ultimoErro) {
     if (!rsPrincipal) return;
     if (!rsPrincipal->move(0)) ultimoErro = UltimoErro();
-    if (!rsPrincipal->edit()) ultimoErro = UltimoErro();
+    if (def_.ColunasLinha.isEmpty() || rsPrincipal->updatable()) {
+        if (!rsPrincipal->edit()) ultimoErro = UltimoErro();
+        return;
+    }
+    // Rows read from a view: the row is looked for again by the columns that name it.
+    if (rsPrincipal->isBof() || rsPrincipal->isEof()) return;
+    QVariantList valores;
+    for (const QString& c : def_.ColunasLinha) valores << rsPrincipal->value(c);
+    const Comando c = sql_.ContaLinha(valores);
+    std::unique_ptr<db::Resultset> rs;
+    if (!core::AbreSS(rs, c.Sql, c.Parametros)) return;
+    if (rs->isEof() || core::ParaDbl(rs->value(0)) == 0) ultimoErro = db::kErrRowChanged;
 }
 
 void FormularioPadrao::Navega(int Index) {

@@ -73,6 +73,12 @@ Comando SqlTabela::ContaChave(const QVariantList& chave) const {
             chave};
 }
 
+Comando SqlTabela::ContaLinha(const QVariantList& valores) const {
+    return {QStringLiteral("Select Count(*) As Num From ") + def_.Tabela +
+                QStringLiteral(" Where ") + Iguais(def_.ColunasLinha),
+            valores};
+}
+
 QString SqlTabela::MaiorMaisUm(int campo, const QString& ligacao) const {
     QString sql = QStringLiteral("Select Max(") + def_.Campos[campo].Coluna +
                   QStringLiteral(") + 1 As Num From ") + def_.Tabela;

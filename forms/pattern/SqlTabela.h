@@ -26,6 +26,8 @@ public:
     QString Principal(const QString& ligacao, const QString& filtro, const QString& ordem) const;
     // How many rows hold the table's own key (CamposChavePrimaria), its values in key order.
     Comando ContaChave(const QVariantList& chave) const;
+    // How many rows hold these values in the row-naming columns (ColunasLinha), in their order.
+    Comando ContaLinha(const QVariantList& valores) const;
     // The highest value of the key field plus one, within the caller's rows.
     QString MaiorMaisUm(int campo, const QString& ligacao) const;
     // A row other than the one with key chaveAtual (none: any row) holding the field's value.

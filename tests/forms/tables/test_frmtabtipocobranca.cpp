@@ -1,14 +1,12 @@
 // The collection kinds form as an operator uses it: its checks, the key it proposes and takes
 // again, what it writes, rows gone elsewhere, its filter, listing, print and lists.
-#include <QDir>
-#include <QFileInfo>
 #include <functional>
 
 #include "TipoCobrancaFixture.h"
 #include "core/Globals.h"
 #include "core/modRegional.h"
 #include "forms/tables/frmSysNumDocto.h"
-#include "platform/report/Report.h"
+#include "support/FiltroDigitado.h"
 #include "support/RelatorioGravado.h"
 
 using namespace forms;
@@ -195,12 +193,7 @@ TEST_F(TipoCobrancaTest, RowDeletedElsewhere) {
 TEST_F(TipoCobrancaTest, FilterQueryAndFormula) {
     core::RegionalForcado regional(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto& f = Abre();
-    struct Caso {
-        std::function<void()> digita;
-        const char* sql;  // the conditions; "" for none
-        const char* formula;
-    };
-    const Caso casos[] = {
+    const testsupport::CasoFiltro casos[] = {
         {[&] {
              f.AtribuiCampo(0, "5");
              f.txtCampos2(0)->setText("9");
@@ -227,17 +220,13 @@ TEST_F(TipoCobrancaTest, FilterQueryAndFormula) {
         "Select TipoCobranca, DescrCobranca, IDTipoDocto, Carteira, TaxaMoraMes, Texto, "
         "TipoBase, DiasProtesto, MultaAtraso, TaxaPermanenciaDia, Especie, ContaID From "
         "TABTipoCobranca");
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.sql);
-        Clica(BotaoFiltrar);
-        Clica(BotaoLimpar);
-        c.digita();
-        const QString query = f.CriaQuery();
+        const auto lido = testsupport::LeFiltro(f, c.digita);
         const QString esperada = *c.sql ? selecao + " Where " + c.sql : selecao;
-        EXPECT_EQ(query.toStdString(), esperada.toStdString());
-        EXPECT_EQ(f.QueryDoCrystal().toStdString(), c.formula);
-        EXPECT_EQ(f.FiltroAtivo, *c.sql != 0);
-        Clica(BotaoCancelar);
+        EXPECT_EQ(lido.query.toStdString(), esperada.toStdString());
+        EXPECT_EQ(lido.formula.toStdString(), c.formula);
+        EXPECT_EQ(lido.ativo, *c.sql != 0);
     }
 }
 
@@ -277,21 +266,10 @@ TEST_F(TipoCobrancaTest, ListingDescriptionsAndPrint) {
         {"", ""}};
     EXPECT_EQ(c.TextoFormulas, formulas);
 
-    platform::report::ReportRequest pedido;
-    pedido.templateName = c.NomeRelatorio;
-    pedido.reportFolder = QStringLiteral(QUENDRA_SOURCE_DIR "/Rpt");
-    pedido.selection = c.Selecao;
-    pedido.formulas = *c.TextoFormulas;
-    pedido.connection = con;
-    QString erro;
-    auto documento = platform::report::buildReport(pedido, erro);
-    ASSERT_TRUE(documento) << erro.toStdString();
+    auto documento = testsupport::RelatorioGravado::ImprimePdf(c, con);
+    ASSERT_TRUE(documento);
     ASSERT_EQ(documento->rows.size(), 1);
     EXPECT_EQ(documento->rows[0][1], "FATURAS");
-    const QString pdf = QDir::temp().filePath("tipocobranca_teste.pdf");
-    EXPECT_TRUE(platform::report::writePdf(*documento, pdf, erro)) << erro.toStdString();
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    QFile::remove(pdf);
 }
 
 // The series list is read at load; a series added in the numbering form appears after the main
