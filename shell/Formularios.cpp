@@ -16,6 +16,7 @@
 #include "forms/members/frmRelFichaCooperado.h"
 #include "forms/members/frmTABEvento.h"
 #include "forms/members/frmVeiculoCooperado.h"
+#include "forms/operations/frmFaturamento.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -129,6 +130,7 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());
+    RegistraFormulario(QStringLiteral("frmFaturamento"), FormularioPadrao<forms::frmFaturamento>());
     RegistraFormulario(QStringLiteral("frmTABTipoCobranca"),
                        FormularioPadrao<forms::frmTABTipoCobranca>());
     RegistraFormulario(QStringLiteral("frmSistema"), FormularioPadrao<forms::frmSistema>());

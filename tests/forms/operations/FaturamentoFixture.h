@@ -21,10 +21,6 @@ class FaturamentoTest : public SistemaTest {
 protected:
     void SetUp() override {
         SistemaTest::SetUp();
-        // The clients' register, with the columns the browser reads, where it is not there yet.
-        exec(
-            "CREATE TABLE IF NOT EXISTS CADCliente (IdCliente INTEGER NOT NULL PRIMARY KEY, "
-            "NroContrato VARCHAR(10), Nome VARCHAR(30))");
         exec(
             "INSERT INTO CADCliente (IdCliente, NroContrato, Nome) VALUES (1, 'C-001', 'ACME'), "
             "(2, 'C-002', 'BETA')");
