@@ -281,7 +281,7 @@ TEST_F(ModChavesTest, NumDoctoDisponivelOnlyChecksWhenIncluding) {
 }
 
 TEST_F(ModChavesTest, NumDoctoDisponivelRefusesWhenItCannotCheck) {
-    exec("DROP TABLE CadOperacao");
+    exec("ALTER TABLE CadOperacao RENAME TO CadOperacaoVelha");
     EXPECT_TRUE(core::NumDoctoDisponivel("1234", 3));  // no query outside include
     dialogs.answerMessage(MsgAnswer::Ok, "Operacao");  // the table as each engine spells it
     EXPECT_FALSE(core::NumDoctoDisponivel("1234", 1));
