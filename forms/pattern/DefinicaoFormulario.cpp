@@ -140,9 +140,11 @@ void DefinicaoFormulario::Resolve() {
         v.Alvo = PosicaoDaColuna(*this, v.Destino);
         v.Origem = v.Fonte.isEmpty() ? v.Gatilho : PosicaoDaColuna(*this, v.Fonte);
     }
+    Foto.Campo = PosicaoDaColuna(*this, Foto.Coluna);
     for (int i = 0; i < Campos.size(); ++i) {
         Campo& c = Campos[i];
         for (CondicaoCampo& k : c.Condicoes) k.Campo = PosicaoDaColuna(*this, k.Coluna);
+        c.CampoOrigem = PosicaoDaColuna(*this, c.DerivadoDe);
         const QList<int> consultas = ConsultasDoCampo(i);
         c.ListaVerificada = c.VerificaLista && !consultas.isEmpty() ? consultas[0] : -1;
         c.PrimeiroCombo = consultas.size() > 0 ? consultas[0] : -1;
@@ -197,10 +199,6 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         if (d.CampoDaColuna(c) < 0)
             return erro(QStringLiteral("linha"),
                         QStringLiteral("não há campo na coluna %1").arg(c));
-    for (const QString& coluna : d.ColunasOrdemPadrao())
-        if (d.CampoDaColuna(coluna) < 0)
-            return erro(QStringLiteral("ordem"),
-                        QStringLiteral("não há campo na coluna %1").arg(coluna));
     if (!d.QueryExtra.trimmed().isEmpty() && !FormulaDaCondicao(d.QueryExtra, d.TabelaRelatorio()))
         return erro(QStringLiteral("condição fixa"),
                     QStringLiteral("sem fórmula de relatório para %1").arg(d.QueryExtra));
@@ -221,6 +219,10 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         if (c.auditoria != Auditoria::Nenhuma && d.CampoAuditoria(c.auditoria) != i)
             return erro(campo(i), QStringLiteral("coluna de auditoria repetida"));
     }
+    if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
+        return erro(QStringLiteral("ordem"),
+                    QStringLiteral("não há campo na coluna %1").arg(d.OrdemPadrao));
+    if (auto e = d.ValidaExtras(); !e.first.isEmpty()) return erro(e.first, e.second);
     for (int k = 0; k < d.Consultas.size(); ++k) {
         const Consulta& q = d.Consultas[k];
         const QString onde = QStringLiteral("consulta %1").arg(k);

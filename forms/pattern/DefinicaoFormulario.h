@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "forms/pattern/BarraFerramentas.h"
+#include "forms/pattern/CampoFoto.h"
 #include "forms/pattern/FormularioFilho.h"
 
 namespace platform::db {
@@ -42,14 +43,6 @@ enum class Indicador : int {
     SetaHrzOpcional = 1,
     SetaVrtObrigatoria = 2,
     SetaVrtOpcional = 3,
-};
-
-// Where a control stands, in twips, relative to its container.
-struct Posicao {
-    double Esquerda = 0;
-    double Topo = 0;
-    double Largura = 0;
-    double Altura = 315;
 };
 
 // A field opened, required and checked only while another field holds a value: its plain value
@@ -134,6 +127,12 @@ struct Campo {
     // A copy starts it with its include value, as a new row would (states, batches, documents
     // of the row copied must not pass to the copy).
     bool CopiaReinicia = false;
+    // Follows the field on column DerivadoDe: while a row is included, copied, altered or
+    // deleted, a change there writes its number here with MascaraDerivada ("0000").
+    QString DerivadoDe;
+    QString MascaraDerivada;
+    int CampoOrigem = -1;  // resolved from DerivadoDe
+    bool SemTab = false;   // on a page of the tabs, yet never reached by Tab
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;
@@ -192,6 +191,7 @@ struct Consulta {
     // The operator types a number into the list: the rows whose description (a number column)
     // is at least it, in that order. What is no number counts as its leading number, or 0.
     bool BuscaNumerica = false;
+    bool SemTab = false;  // on a page of the tabs, yet never reached by Tab
     int Moldura = -1;
     Posicao PosLista;
     // Grid layout: a column of its own, after its field's, with the description of the row's
@@ -327,6 +327,17 @@ struct DefinicaoFormulario {
     QList<Consulta> Consultas;
     QList<Moldura> Molduras;
     Posicao PainelCampos;  // the field panel inside the viewport (its size)
+    // Tabbed record layout: the tab control's place on the field panel (none given: across the
+    // panel's top). Its pages are the frames marked Guia; Tab reaches the controls of the page
+    // in front only.
+    Posicao Guias;
+    CampoFoto Foto;
+
+    // Print first asks the chooser registered under this name (RegistraEscolha): 1 prints the
+    // form's report, n > 1 opens the child registered as FilhosImpressao[n - 2] for the current
+    // row, 0 prints nothing. No chooser registered: the report, as without one.
+    QString EscolhaImpressao;
+    QStringList FilhosImpressao;
 
     // Tooltips of the required and of the optional field markers.
     QString Indicacao = QStringLiteral("A Informação ao lado é Obrigatória.");
@@ -361,6 +372,8 @@ struct DefinicaoFormulario {
     // that no field has, two fields on one column, a look-up without its field. With a
     // connection, also the table's and the look-ups' columns that the database lacks.
     QString Valida(platform::db::Connection* con = nullptr) const;
+    // The tabs, derived fields, photo and print chooser: where and what is wrong, or empty.
+    std::pair<QString, QString> ValidaExtras() const;
 };
 
 }  // namespace forms

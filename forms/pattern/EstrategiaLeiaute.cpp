@@ -1,8 +1,5 @@
 #include "forms/pattern/EstrategiaLeiaute.h"
 
-#include <QPointer>
-#include <QTabBar>
-
 #include "platform/ui/Form.h"
 #include "platform/ui/Geometry.h"
 
@@ -62,45 +59,32 @@ public:
 
 class LeiauteGuias : public LeiauteRegistro {
 public:
-    static constexpr double AlturaGuias = 345;
-
     void ComplementaCampos(const DefinicaoFormulario& d, QWidget& painel,
                            ui::ControlArray<ui::Frame>& molduras) override {
-        guias_ = new QTabBar(&painel);
+        guias_ = new ui::TabControl(&painel);
         guias_->setObjectName(QStringLiteral("sstGuias"));
-        guias_->setFocusPolicy(Qt::NoFocus);
+        const Posicao& p = d.Guias;
+        if (p.Largura > 0)
+            ui::move(*guias_, p.Esquerda, p.Topo, p.Largura, p.Altura);
+        else
+            ui::move(*guias_, 0, 0, ui::width(painel), ui::height(painel));
         for (int m = 0; m < d.Molduras.size(); ++m) {
-            if (!d.Molduras[m].Guia) continue;
-            guias_->addTab(d.Molduras[m].Titulo);
-            paginas_ << molduras.at(m);
-            esquerdas_ << d.Molduras[m].Pos.Esquerda;
+            if (!d.Molduras[m].Guia || !molduras.at(m)) continue;
             molduras.at(m)->setTitle(QString());  // the tab names it
+            guias_->addPage(d.Molduras[m].Titulo, molduras.at(m));
         }
-        ui::move(*guias_, 0, 0, ui::width(painel), AlturaGuias);
-        QObject::connect(guias_, &QTabBar::currentChanged, guias_, [this](int i) { Mostra(i); });
-        Mostra(0);
+        guias_->lower();  // under the panel's own controls where they meet
     }
 
     void MostraControle(const core::FormularioLayout& f, QWidget& controle) override {
-        for (int i = 0; i < paginas_.size(); ++i)
-            if (paginas_[i] && paginas_[i]->isAncestorOf(&controle)) guias_->setCurrentIndex(i);
+        if (const int pagina = guias_->pageOf(&controle); pagina >= 0) guias_->setTab(pagina);
         LeiauteRegistro::MostraControle(f, controle);
     }
 
-    QTabBar* Guias() const { return guias_; }
+    ui::TabControl* Guias() const { return guias_; }
 
 private:
-    // The other pages stand far to the left, out of view: their controls still take the focus
-    // in field order, which brings their page forward.
-    void Mostra(int atual) {
-        for (int i = 0; i < paginas_.size(); ++i)
-            if (paginas_[i]) ui::setLeft(*paginas_[i], esquerdas_[i] - (i == atual ? 0 : Fora));
-    }
-
-    static constexpr double Fora = 75000;
-    QTabBar* guias_ = nullptr;
-    QList<QPointer<ui::Frame>> paginas_;
-    QList<double> esquerdas_;
+    ui::TabControl* guias_ = nullptr;
 };
 
 std::unique_ptr<EstrategiaLeiaute> CriaEstrategia(Leiaute leiaute) {
@@ -115,7 +99,7 @@ std::unique_ptr<EstrategiaLeiaute> CriaEstrategia(Leiaute leiaute) {
     return std::make_unique<LeiauteRegistro>();
 }
 
-QTabBar* GuiasDoLeiaute(EstrategiaLeiaute& estrategia) {
+ui::TabControl* GuiasDoLeiaute(EstrategiaLeiaute& estrategia) {
     auto* guias = dynamic_cast<LeiauteGuias*>(&estrategia);
     return guias ? guias->Guias() : nullptr;
 }

@@ -10,8 +10,7 @@
 #include "forms/pattern/BarraFerramentas.h"
 #include "forms/pattern/DefinicaoFormulario.h"
 #include "platform/ui/Containers.h"
-
-class QTabBar;
+#include "platform/ui/TabControl.h"
 
 namespace forms {
 
@@ -38,10 +37,9 @@ public:
 
 std::unique_ptr<EstrategiaLeiaute> CriaEstrategia(Leiaute leiaute);
 
-// The tabbed record layout: the frames marked as pages lie on top of each other under a tab
-// strip at the top of the field panel; one is shown at a time, the one of the control the
-// operator reaches.
+// The tabbed record layout: the frames marked as pages lie on top of each other in a tab
+// control on the field panel; one is in front, the one of the control the operator reaches.
 class LeiauteGuias;
-QTabBar* GuiasDoLeiaute(EstrategiaLeiaute& estrategia);
+platform::ui::TabControl* GuiasDoLeiaute(EstrategiaLeiaute& estrategia);
 
 }  // namespace forms

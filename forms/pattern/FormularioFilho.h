@@ -39,6 +39,13 @@ void RegistraFilho(const QString& nome, FabricaFilho fabrica);
 // maker is registered under that name.
 FabricaFilho FilhoRegistrado(const QString& nome);
 
+// A modal choice a form offers before a step (which report to print), registered by name like
+// the children: it answers the option taken, 0 for none.
+using Escolha = std::function<int(FormularioPadrao& formulario)>;
+void RegistraEscolha(const QString& nome, Escolha escolha);
+// The choice registered under the name; empty while none is.
+Escolha EscolhaRegistrada(const QString& nome);
+
 // The parent's MDI area (nullptr for a form in a window of its own), and the child placed
 // there, or in a window of its own owned by the parent.
 QMdiArea* AreaDoFormulario(const FormularioPadrao& pai);

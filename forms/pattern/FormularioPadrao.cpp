@@ -95,8 +95,10 @@ void FormularioPadrao::Monta() {
 
     MontaBotoes();
     MontaCampos();
+    MontaFoto();
     LigaEventos();
     TravaTela();
+    AplicaTabGuias();
     for (auto [i, p] : picIndicadores_.items()) p->setVisible(false);
 }
 
@@ -243,6 +245,11 @@ void FormularioPadrao::LigaEventos() {
     connect(this, &ui::Form::unloading, this, [this](bool& c) { Form_Unload(c); });
     connect(this, &ui::Form::resized, this, [this] { Form_Resize(); });
     connect(vscBarra_, &ui::ScrollBar::changed, this, [this] { vscBarra_Change(); });
+    if (ui::TabControl* guias = sstGuias()) {
+        connect(guias, &ui::TabControl::clicked, this, [this](int p) { sstGuias_Click(0, p); });
+        connect(guias, &ui::TabControl::keyPress, this,
+                [this](int& k) { sstGuias_KeyPress(0, k); });
+    }
     if (def_.Grade()) {
         connect(hscBarra_, &ui::ScrollBar::changed, this, [this] { hscBarra_Change(); });
         connect(flxGrade_, &ui::Grid::clicked, this, [this] { flxGrade_Click(); });
@@ -308,6 +315,21 @@ void FormularioPadrao::Form_Load() {
         if (DireitosCampos_[size_t(i)][1] >= AcessoParaLeitura) continue;
         txtCampos_.at(i)->setVisible(false);
         for (int k : def_.ConsultasDoCampo(i)) cmbTabelas_.at(k)->setVisible(false);
+        if (i == def_.Foto.Campo && imgImagens_)
+            for (QWidget* w : std::initializer_list<QWidget*>{imgImagens_, chkMostrarImagens_,
+                                                              cmdBotoesFotos_, cmdBotoesApagar_})
+                w->setVisible(false);
+    }
+    if (cmdBotoesFotos_) {
+        for (auto [botao, chave, padrao] :
+             {std::tuple{cmdBotoesFotos_, "BotaoFoto", "camera.gif"},
+              std::tuple{cmdBotoesApagar_, "BotaoApagar", "eraser.gif"}}) {
+            const QPixmap figura =
+                core::FiguraConfigurada(QString::fromLatin1(chave), QString::fromLatin1(padrao));
+            if (figura.isNull()) continue;  // without its picture the caption stays
+            botao->setPicture(figura);
+            botao->setCaption(QString());
+        }
     }
 
     // The fixed lists first: sizing the grid layout already reads rows into the fields.

@@ -26,6 +26,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 
 class QMdiArea;
@@ -168,8 +170,18 @@ public:
     platform::ui::PictureBox* picPaineis(int i) const { return picPaineis_.at(i); }
     platform::ui::Frame* fmeFrames(int i) const { return fmeFrames_.at(i); }
     platform::ui::VScrollBar& vscBarra() const { return *vscBarra_; }
-    // The tabbed layout's tab strip; nullptr in the other layouts.
-    QTabBar* sstGuias() const { return GuiasDoLeiaute(*leiaute_); }
+    // The tabbed layout's tab control; nullptr in the other layouts.
+    platform::ui::TabControl* sstGuias() const { return GuiasDoLeiaute(*leiaute_); }
+    void sstGuias_Click(int Index, int PreviousTab);
+
+    // The row's photo (CampoFoto); nullptr when the definition has none.
+    platform::ui::PictureBox* imgImagens() const { return imgImagens_; }
+    platform::ui::CheckBox* chkMostrarImagens() const { return chkMostrarImagens_; }
+    platform::ui::CommandButton* cmdBotoesFotos() const { return cmdBotoesFotos_; }
+    platform::ui::CommandButton* cmdBotoesApagar() const { return cmdBotoesApagar_; }
+    void chkMostrarImagens_Click();
+    void cmdBotoesFotos_Click();
+    void cmdBotoesApagar_Click();
 
     // The search-as-you-type pause of the look-up lists, in milliseconds.
     static constexpr int PausaBusca = 1000;
@@ -386,6 +398,17 @@ private:
     void hscBarra_Change();
     void RedimensionaPainelGrade();
 
+    // Tabs, derived fields, photo, print chooser.
+    void AplicaTabGuias();  // Tab stops on the page in front only
+    void sstGuias_KeyPress(int Index, int& KeyAscii);
+    void AtualizaDerivados(int origem);
+    void MontaFoto();
+    void LeFoto();  // the current row's photo, when the box is ticked
+    bool TesteFoto() const;
+    QString CaminhoFoto() const;
+    void MostraFoto(bool arquivo);
+    void HabilitaFoto(bool habilitar);
+
     // Fixed buttons and their child forms.
     void MontaBotoesFixos();
     double AlturaBotoesFixos() const;    // the bar's extra height for their row
@@ -470,6 +493,12 @@ private:
     platform::ui::ControlArray<platform::ui::PictureBox> picIndicadores_;
     platform::ui::ControlArray<platform::ui::ComboBox> cmbTabelas_;
     platform::ui::VScrollBar* vscBarra_ = nullptr;
+    platform::ui::PictureBox* imgImagens_ = nullptr;
+    platform::ui::CheckBox* chkMostrarImagens_ = nullptr;
+    platform::ui::CommandButton* cmdBotoesFotos_ = nullptr;
+    platform::ui::CommandButton* cmdBotoesApagar_ = nullptr;
+    std::unique_ptr<FormularioFilho> captura_;
+    std::map<QString, std::unique_ptr<FormularioFilho>> filhosImpressao_;
 
     platform::ui::Grid* flxGrade_ = nullptr;
     platform::ui::HScrollBar* hscBarra_ = nullptr;

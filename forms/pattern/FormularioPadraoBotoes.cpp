@@ -275,6 +275,7 @@ void FormularioPadrao::TravaTela() {
     for (auto [i, c] : txtCampos_.items()) c->setEnabled(false);
     for (auto [i, c] : txtCampos2_.items()) c->setVisible(false);
     for (auto [i, c] : cmbTabelas_.items()) c->setEnabled(false);
+    HabilitaFoto(false);
 }
 
 void FormularioPadrao::Cancela() {
@@ -823,6 +824,20 @@ void FormularioPadrao::Listar() {
 }
 
 void FormularioPadrao::Imprime() {
+    // A chooser first, when the form offers one: its report, another print for the row, or
+    // nothing.
+    int opcao = 1;
+    if (!def_.EscolhaImpressao.isEmpty())
+        if (const Escolha escolha = EscolhaRegistrada(def_.EscolhaImpressao))
+            opcao = escolha(*this);
+    if (opcao >= 2 && opcao - 2 < def_.FilhosImpressao.size()) {
+        const QString& nome = def_.FilhosImpressao[opcao - 2];
+        auto& filho = filhosImpressao_[nome];
+        if (!filho) filho = FilhoRegistrado(nome)(*this);
+        if (filho) filho->Exibir(*this);
+        return;
+    }
+    if (opcao != 1) return;
     auto aspas = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
     core::ListaRelatorio formulas{
         {QStringLiteral("EMPRESA"), aspas(core::gEmpresa)},
@@ -849,6 +864,7 @@ void FormularioPadrao::Ordena() {
 
 QWidget* FormularioPadrao::AlvoFoco(int campo) const {
     const Campo& c = def_.Campos[campo];
+    if (campo == def_.Foto.Campo) return nullptr;  // reached through its buttons
     if (c.SomenteConsulta) {
         const QList<int> consultas = def_.ConsultasDoCampo(campo);
         return consultas.isEmpty() ? nullptr : cmbTabelas_.at(consultas.first());
@@ -890,6 +906,7 @@ void FormularioPadrao::HabilitaCampo(int campo, bool habilitar, bool comInterval
         faixa->setVisible(habilitar && comIntervalo);
         faixa->setEnabled(habilitar && comIntervalo);
     }
+    if (campo == def_.Foto.Campo) HabilitaFoto(habilitar);
 }
 
 bool FormularioPadrao::PropoeChave() {
@@ -1020,15 +1037,25 @@ bool FormularioPadrao::EntraInclusao(bool copia) {
         CarregaGrade(copia ? PagAntPosicaoAtualSemCampos : PagAntPosicaoAtualComCampos);
         imgPosicao_->setVisible(false);
     }
-    if (!copia) {
+    // A copy takes a new key from the key server as an include does: the copied row's key is
+    // taken already.
+    if (!copia || def_.estrategia == EstrategiaChave::Servidor) {
         if (!PropoeChave()) {
             AbandonaInclusao();
             return false;
         }
+    }
+    if (!copia) {
         LimpaCampos();
         // Repeating an include: what the operator typed comes back, the caller's keys stay.
         for (int i = 0; i < valoresRepetidos_.size(); ++i)
             if (!def_.CamposLigacao.contains(i)) DefineTexto(i, valoresRepetidos_[i]);
+        for (const Campo& c : def_.Campos)
+            if (c.CampoOrigem >= 0) AtualizaDerivados(c.CampoOrigem);
+        if (imgImagens_) {
+            imgImagens_->setPicture(QPixmap());
+            imgImagens_->setToolTip(QString());
+        }
     } else {
         ReiniciaCopia();
     }

@@ -110,6 +110,7 @@ void FormularioPadrao::LeCampos() {
     if (Vazio() || rsPrincipal->isBof() || rsPrincipal->isEof()) {
         for (int i = 0; i < def_.Campos.size(); ++i) DefineTexto(i, QString());
         for (auto [k, lista] : cmbTabelas_.items()) lista->setListIndex(-1);
+        LeFoto();
         return;
     }
     for (int i = 0; i < def_.Campos.size(); ++i) {
@@ -117,6 +118,7 @@ void FormularioPadrao::LeCampos() {
         DefineTexto(i, core::ParaStr(valor));
         numeroVazio_[size_t(i)] = valor.isNull();
         txtCampos_.at(i)->setDataChanged(false);
+        if (i == def_.Foto.Campo) LeFoto();
     }
 }
 
@@ -150,6 +152,7 @@ void FormularioPadrao::txtCampos_Change(int Index) {
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
     PreencheEndereco(Index);
     AplicaCalculos(Index);
+    AtualizaDerivados(Index);
     for (int k : def_.ConsultasDoCampo(Index))
         if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
     SegueCondicoes(Index);

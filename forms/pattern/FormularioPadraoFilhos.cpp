@@ -41,6 +41,20 @@ FabricaFilho FilhoRegistrado(const QString& nome) {
     };
 }
 
+static QHash<QString, Escolha>& Escolhas() {
+    static QHash<QString, Escolha> escolhas;
+    return escolhas;
+}
+
+void RegistraEscolha(const QString& nome, Escolha escolha) {
+    if (escolha)
+        Escolhas().insert(nome.toUpper(), std::move(escolha));
+    else
+        Escolhas().remove(nome.toUpper());
+}
+
+Escolha EscolhaRegistrada(const QString& nome) { return Escolhas().value(nome.toUpper()); }
+
 QMdiArea* AreaDoFormulario(const FormularioPadrao& pai) { return pai.AreaMDI(); }
 
 void ColocaFilho(QWidget& filho, FormularioPadrao& pai) {

@@ -1,10 +1,10 @@
-// The tabbed record layout: frames as pages under a tab strip, the page of the field the
-// operator reaches shown.
-#include <QTabBar>
+// The tabbed record layout: frames as pages of a tab control, Tab running through the page in
+// front, the page of a field reached otherwise brought forward.
 #include <QTest>
 
 #include "forms/pattern/Construtores.h"
 #include "forms/pattern/FormularioPadrao.h"
+#include "platform/ui/Control.h"
 #include "support/FormularioFixture.h"
 
 using namespace forms;
@@ -34,24 +34,31 @@ protected:
     }
 };
 
-TEST_F(GuiasTest, TheFieldReachedShowsItsPage) {
+TEST_F(GuiasTest, TabStaysOnThePageInFrontAndFocusBringsAPageForward) {
     Abre<FormularioPadrao>(std::make_unique<FormularioPadrao>(DefinicaoPecas()));
     EXPECT_EQ(form->Definicao().Valida(&con), "");
     testsupport::showActive(*form);
-    QTabBar* guias = form->sstGuias();
+    platform::ui::TabControl* guias = form->sstGuias();
     ASSERT_NE(guias, nullptr);
-    ASSERT_EQ(guias->count(), 2);
-    EXPECT_EQ(guias->tabText(1), "Estoque");
+    ASSERT_EQ(guias->tabs(), 2);
+    EXPECT_EQ(guias->tabCaption(1), "Estoque");
     auto naVista = [&](int m) { return form->fmeFrames(m)->x() >= 0; };
     EXPECT_TRUE(naVista(0));
     EXPECT_FALSE(naVista(1));
 
     form->cmdBotoes_Click(BotaoIncluir);
     testsupport::type(*form->txtCampos(1), "Parafuso");
-    testsupport::tabOut(*form->txtCampos(1));  // on to the stock page
-    EXPECT_EQ(guias->currentIndex(), 1);
+    testsupport::tabOut(*form->txtCampos(1));  // the stock page stays behind
+    EXPECT_EQ(guias->tab(), 0);
+    EXPECT_FALSE(form->txtCampos(2)->hasFocus());
+    EXPECT_FALSE(platform::ui::tabStop(*form->txtCampos(2)));
+
+    form->txtCampos(2)->setFocus();  // reached otherwise: its page comes forward
+    EXPECT_EQ(guias->tab(), 1);
     EXPECT_TRUE(naVista(1));
     EXPECT_FALSE(naVista(0));
+    EXPECT_TRUE(platform::ui::tabStop(*form->txtCampos(2)));
+    EXPECT_FALSE(platform::ui::tabStop(*form->txtCampos(1)));
     testsupport::type(*form->txtCampos(2), "40");
     form->cmdBotoes_Click(BotaoConfirmar);
     EXPECT_EQ(form->Rotina(), Paginacao);
