@@ -8,6 +8,7 @@
 #include "forms/clients/frmCentroCustoPassageiro.h"
 #include "forms/members/FilhoCooperado.h"
 #include "forms/members/frmCADDependente.h"
+#include "forms/members/frmCADCooperado.h"
 #include "forms/members/frmCADVeiculo.h"
 #include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
@@ -127,6 +128,8 @@ void RegistraFormularios() {
                             if (auto* f = qobject_cast<forms::frmProdutividade*>(&formulario))
                                 f->Exibir();
                         }});
+    RegistraFormulario(QStringLiteral("frmCADCooperado"),
+                       FormularioPadrao<forms::frmCADCooperado>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());

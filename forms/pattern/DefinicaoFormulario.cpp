@@ -90,7 +90,7 @@ QString DefinicaoFormulario::EspecificacaoOrdem() const {
     if (!OrdemDisponivel.isEmpty()) return OrdemDisponivel;
     QString texto;
     for (const Campo& c : Campos) {
-        if (c.Oculto) continue;
+        if (c.Oculto || !c.Listado) continue;
         const QString legenda = c.DescricaoRelatorio.isEmpty() ? c.Rotulo : c.DescricaoRelatorio;
         texto += legenda + QLatin1Char(';') + c.Coluna + QLatin1Char('|');
     }
@@ -219,9 +219,6 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
         if (c.auditoria != Auditoria::Nenhuma && d.CampoAuditoria(c.auditoria) != i)
             return erro(campo(i), QStringLiteral("coluna de auditoria repetida"));
     }
-    if (!d.OrdemPadrao.isEmpty() && d.CampoDaColuna(d.OrdemPadrao) < 0)
-        return erro(QStringLiteral("ordem"),
-                    QStringLiteral("não há campo na coluna %1").arg(d.OrdemPadrao));
     if (auto e = d.ValidaExtras(); !e.first.isEmpty()) return erro(e.first, e.second);
     for (int k = 0; k < d.Consultas.size(); ++k) {
         const Consulta& q = d.Consultas[k];
@@ -267,6 +264,11 @@ QString DefinicaoFormulario::Valida(platform::db::Connection* con) const {
     if (!d.QueryExtra.trimmed().isEmpty() && !AceitaCondicao(*con, d.Tabela, d.QueryExtra))
         return erro(QStringLiteral("condição fixa"),
                     QStringLiteral("a tabela %1 não aceita %2").arg(d.Tabela, d.QueryExtra));
+    // The default order may name columns of the table that no field shows.
+    for (const QString& coluna : d.ColunasOrdemPadrao())
+        if (d.CampoDaColuna(coluna) < 0 && !TemColunas(*con, d.Tabela, {coluna}))
+            return erro(QStringLiteral("ordem"),
+                        QStringLiteral("a tabela %1 não tem a coluna %2").arg(d.Tabela, coluna));
     for (int i = 0; i < d.Campos.size(); ++i)
         if (!TemColunas(*con, d.Tabela, {d.Campos[i].Coluna}))
             return erro(campo(i), QStringLiteral("a tabela %1 não tem a coluna").arg(d.Tabela));

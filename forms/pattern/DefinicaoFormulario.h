@@ -133,6 +133,7 @@ struct Campo {
     QString MascaraDerivada;
     int CampoOrigem = -1;  // resolved from DerivadoDe
     bool SemTab = false;   // on a page of the tabs, yet never reached by Tab
+    bool Listado = true;   // a column of the listing window and the sort-order chooser
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;

@@ -793,6 +793,7 @@ core::ListaCampos FormularioPadrao::ColunasListagem() const {
     core::ListaCampos lista;
     for (int i = 0; i < def_.Campos.size(); ++i) {
         const Campo& c = def_.Campos[i];
+        if (!c.Listado) continue;
         core::CampoLista l;
         l.Coluna = c.Coluna;
         l.Descricao =

@@ -383,8 +383,6 @@ TEST(DefinicaoTest, ValidaRefusesWhatDoesNotExist) {
              d.Botoes.removeAll(BotaoIncluir);
          },
          "Formulário frmTeste, inclusão repetida: sem o botão Incluir"},
-        {"order", [](auto& d) { d.OrdemPadrao = "Data"; },
-         "Formulário frmTeste, ordem: não há campo na coluna Data"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
@@ -403,6 +401,9 @@ TEST_F(ValidaTest, RefusesAColumnTheTableLacks) {
               "Formulário frmTeste, campo 1 (Valor): a tabela Contador não tem a coluna");
     d.Campos[1].Coluna = "Contador";
     EXPECT_EQ(d.Valida(&con), "");
+    // The default order may name a column no field shows, but one of the table.
+    d.OrdemPadrao = "Data";
+    EXPECT_EQ(d.Valida(&con), "Formulário frmTeste, ordem: a tabela Contador não tem a coluna Data");
 }
 
 }  // namespace
