@@ -85,7 +85,9 @@ DefinicaoFormulario DefinicaoCADCooperado() {
     // Both hold seven digits, the counter's longest key, so that neither is ever cut.
     Campo id = Faixa(Fora(CampoInteiro("IdCooperado", "ID", 7), {900, 60, 1000}, 120), 1, 9999999);
     id.SomenteFiltro = true;
-    Campo matricula = Obrigatorio(Fora(Texto("Matricula", "Matrícula", 7), {3200, 60, 1000}, 2150));
+    // Two members may share a Matrícula: the operator is asked first.
+    Campo matricula = PerguntaSeRepetido(
+        Obrigatorio(Fora(Texto("Matricula", "Matrícula", 7), {3200, 60, 1000}, 2150)));
     matricula.DerivadoDe = QStringLiteral("IdCooperado");
     matricula.MascaraDerivada = QStringLiteral("0000");
     d.Campos << id << matricula
@@ -143,16 +145,22 @@ DefinicaoFormulario DefinicaoCADCooperado() {
     repasse.DescricaoLista = QStringLiteral("Dados Associação||Repasse ? ");
     repasse.DescricaoRelatorio = QStringLiteral("Dados Associação/Repasse ? ");
     repasse.PosTitulo = {Titulo2, Linha(0) + 60};
-    Campo pagto = SoSePreenchido(codigo("Pagto", "Pagamentos", Linha(0)));
+    // Payment kind only for a member paid on; bank and account only for deposits; the INSS
+    // number and amount only when it is deducted.
+    Campo pagto = AbertoSe(Obrigatorio(codigo("Pagto", "Pagamentos", Linha(0))), "Repasse", {"S"});
     pagto.PosTitulo = {Titulo3, Linha(0) + 60};
     d.Campos << Obrigatorio(codigo("CobTaxMan", "Taxa de Manutenção ?", Linha(0))) << repasse
              << pagto
-             << NaPagina(Texto("RepBanco", "Banco (C/C)", 3), Associacao, {Coluna1, Linha(1), 500})
-             << NaPagina(Texto("RepCC", "Nro (C/C)", 10), Associacao, {Coluna2, Linha(1), 1400},
-                         Titulo2)
+             << AbertoSe(Obrigatorio(NaPagina(Texto("RepBanco", "Banco (C/C)", 3), Associacao,
+                                              {Coluna1, Linha(1), 500})),
+                         "Pagto", {"D"})
+             << AbertoSe(Obrigatorio(NaPagina(Texto("RepCC", "Nro (C/C)", 10), Associacao,
+                                              {Coluna2, Linha(1), 1400}, Titulo2)),
+                         "Pagto", {"D"})
              << SoSePreenchido(codigo("DescINSS", "Descontar INSS ?", Linha(2)))
-             << NaPagina(Texto("NroINSS", "Nro INSS", 15), Associacao, {Coluna2, Linha(2), 2000},
-                         Titulo2);
+             << AbertoSe(Obrigatorio(NaPagina(Texto("NroINSS", "Nro INSS", 15), Associacao,
+                                              {Coluna2, Linha(2), 2000}, Titulo2)),
+                         "DescINSS", {"S"});
     Campo vlr = NaPagina(CampoTexto("VlrINSS", "Vlr a Reduzir INSS", Familia::Numero, 16),
                          Associacao, {Coluna1, Linha(3), 1300});
     vlr.MascaraEdicao = QStringLiteral("#############.##");
@@ -161,6 +169,7 @@ DefinicaoFormulario DefinicaoCADCooperado() {
     vlr.FormatoLista = QStringLiteral(">#,###,###,##0.00");
     vlr.Intervalo = true;
     vlr.LarguraIntervalo = 1300;
+    vlr = AbertoSe(Faixa(vlr, 0.01, 999999999999.99), "DescINSS", {"S"});
     Campo web =
         SoSePreenchido(Faixa(NaLista(NaPagina(CampoInteiro("WebCodUsuario", "Usuário Web", 5),
                                               Associacao, {ForaDeVista, Linha(5), 600})),
@@ -182,32 +191,38 @@ DefinicaoFormulario DefinicaoCADCooperado() {
              << NaPagina(Data("DataDemissao", "Data Desligamento"), Associacao,
                          {7300, Linha(8), 1200}, 5200);
 
-    // Page Observações.
-    d.Campos << NaPagina(Texto("Observacao", "Observações", 4000), Observacoes,
-                         {Coluna1, Linha(0), 7200, 1575});
+    // Page Observações: Enter breaks the line there.
+    Campo observacao = NaPagina(Texto("Observacao", "Observações", 4000), Observacoes,
+                                {Coluna1, Linha(0), 7200, 1575});
+    observacao.MultiLinha = true;
+    d.Campos << observacao;
 
-    // Audit rows, under the pages: filled by the form, never typed.
-    auto auditoria = [](Campo c, double topo, double titulo) {
-        const double largura = c.familia == Familia::Data ? 1200 : 600;
-        c = Fora(std::move(c), {1700, topo, largura}, titulo);
-        c.SomenteFiltro = true;
+    // Audit rows, under the pages: the engine fills them, the operator only filters by them.
+    auto auditoria = [](Campo c, Auditoria a, double topo, double titulo) {
+        c = Fora(DeAuditoria(std::move(c), a), {1700, topo, 1200}, titulo);
+        if (c.SomenteConsulta) c.PosCampo.Esquerda = ForaDeVista;
         return c;
     };
-    Campo dtCadastro = Obrigatorio(auditoria(Data("DtCadastro", "Dt. Cadastro"), 4830, 120));
-    dtCadastro.PadraoHoje = true;
-    Campo opCadastro = auditoria(
-        Faixa(NaLista(CampoInteiro("CodUsuarioCadastro", "Op.Cadastro", 5)), 1, 32767), 4830, 4300);
-    opCadastro.PosCampo.Esquerda = ForaDeVista;
-    opCadastro.FormatoLista = QStringLiteral("\\");
-    Campo dtAtualizacao =
-        Obrigatorio(auditoria(Data("DtAtualizacao", "Dt. Atualização"), 5190, 120));
-    dtAtualizacao.PadraoHoje = true;
-    Campo opAtualizacao = auditoria(
-        Faixa(NaLista(CampoInteiro("CodUsuarioAtualizacao", "Op.Atualização", 5)), 1, 32767), 5190,
-        4300);
-    opAtualizacao.PosCampo.Esquerda = ForaDeVista;
-    opAtualizacao.FormatoLista = QStringLiteral("\\");
-    d.Campos << dtCadastro << opCadastro << dtAtualizacao << opAtualizacao;
+    auto operador = [](const char* coluna, const char* rotulo) {
+        Campo c = NaLista(CampoInteiro(coluna, rotulo, 5));
+        c.FormatoLista = QStringLiteral("\\");
+        return c;
+    };
+    d.Campos << auditoria(Data("DtCadastro", "Dt. Cadastro"), Auditoria::DataCadastro, 4830, 120)
+             << auditoria(operador("CodUsuarioCadastro", "Op.Cadastro"), Auditoria::UsuarioCadastro,
+                          4830, 4300)
+             << auditoria(Data("DtAtualizacao", "Dt. Atualização"), Auditoria::DataAtualizacao,
+                          5190, 120)
+             << auditoria(operador("CodUsuarioAtualizacao", "Op.Atualização"),
+                          Auditoria::UsuarioAtualizacao, 5190, 4300);
+
+    // Markers: these are always required, those with conditions while they hold, the rest
+    // optional.
+    for (int i = 0; i < d.Campos.size(); ++i) {
+        static const QList<int> obrigatorios{0, 1, 2, 3, 23, 24, 40, 41, 42, 43};
+        if (!obrigatorios.contains(i) && d.Campos[i].Condicoes.isEmpty())
+            d.Campos[i].indicador = Indicador::SetaHrzOpcional;
+    }
 
     // Lists 0 to 13, in the order of their fields.
     const double a = Associacao;

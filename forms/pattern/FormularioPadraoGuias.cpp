@@ -59,12 +59,9 @@ void FormularioPadrao::AtualizaDerivados(int origem) {
         const QString texto = TiraFormato(origem).trimmed();
         const ui::HourglassGuard ampulheta;
         // The derived field formats itself: its own change runs.
-        const bool guarda = ChangeAtivado_;
-        ChangeAtivado_ = false;
-        DefineTexto(j, texto.isEmpty()
-                           ? QString()
-                           : core::FormataNumero(core::ParaDbl(texto), c.MascaraDerivada));
-        ChangeAtivado_ = guarda;
+        EscreveLiberado(j, texto.isEmpty()
+                               ? QString()
+                               : core::FormataNumero(core::ParaDbl(texto), c.MascaraDerivada));
     }
 }
 

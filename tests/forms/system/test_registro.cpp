@@ -403,7 +403,8 @@ TEST_F(ValidaTest, RefusesAColumnTheTableLacks) {
     EXPECT_EQ(d.Valida(&con), "");
     // The default order may name a column no field shows, but one of the table.
     d.OrdemPadrao = "Data";
-    EXPECT_EQ(d.Valida(&con), "Formulário frmTeste, ordem: a tabela Contador não tem a coluna Data");
+    EXPECT_EQ(d.Valida(&con),
+              "Formulário frmTeste, ordem: a tabela Contador não tem a coluna Data");
 }
 
 }  // namespace
