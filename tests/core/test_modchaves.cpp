@@ -11,6 +11,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MousePointer.h"
 #include "support/CoreFixture.h"
+#include "support/Imagens.h"
 
 using namespace platform::db;
 namespace MsgAnswer = platform::ui::MsgAnswer;
@@ -141,15 +142,7 @@ TEST_F(CEPTest, FailedQueryGivesEmptyText) {
 
 // --- Member photo -----------------------------------------------------------------------------
 
-QByteArray imagemPng(int largura, int altura) {
-    QImage imagem(largura, altura, QImage::Format_RGB32);
-    imagem.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
-}
+using testsupport::ImagemPng;
 
 class FotoTest : public ModChavesTest {
 protected:
@@ -168,12 +161,12 @@ protected:
     void criaTabelas() {
         for (int id : {1, 2, 3, 4, 5, 6})
             exec("INSERT INTO CADCooperado (IdCooperado, Nome) VALUES (?, 'x')", {id});
-        exec("INSERT INTO images (ID, BinData) VALUES ('1', ?)", {imagemPng(7, 5)});
+        exec("INSERT INTO images (ID, BinData) VALUES ('1', ?)", {ImagemPng(7, 5)});
         exec("INSERT INTO images (ID, BinData) VALUES ('2', ?)", {QByteArray("")});
         exec("INSERT INTO images (ID, BinData) VALUES ('3', NULL)");
         exec("INSERT INTO images (ID, BinData) VALUES ('4', ?)",
              {QByteArray("isto não é uma imagem")});
-        exec("INSERT INTO images (ID, BinData) VALUES ('6', ?)", {imagemPng(3, 9)});
+        exec("INSERT INTO images (ID, BinData) VALUES ('6', ?)", {ImagemPng(3, 9)});
         // member 5 has no photo row
     }
 
