@@ -218,6 +218,12 @@ TEST_F(Cooperado, TwinListsFollowTheirField) {
     f.AtribuiCampo(34, QVariant());
     EXPECT_EQ(f.cmbTabelas(6)->text(), "");
     EXPECT_EQ(f.cmbTabelas(7)->listCount(), 0);
+    // Entering the empty list offers its rows but chooses none.
+    testsupport::showActive(f);
+    f.cmbTabelas(6)->setFocus();
+    testsupport::EsperaBusca();
+    EXPECT_EQ(f.cmbTabelas(6)->listCount(), 2);
+    EXPECT_EQ(f.TiraFormato(34), "");
 }
 
 TEST_F(Cooperado, FilterBuildsTheStatementAndTheFormula) {
