@@ -88,8 +88,6 @@ DefinicaoFormulario DefinicaoCADCooperado() {
     // Two members may share a Matrícula: the operator is asked first.
     Campo matricula = PerguntaSeRepetido(
         Obrigatorio(Fora(Texto("Matricula", "Matrícula", 7), {3200, 60, 1000}, 2150)));
-    matricula.DerivadoDe = QStringLiteral("IdCooperado");
-    matricula.MascaraDerivada = QStringLiteral("0000");
     d.Campos << id << matricula
              << Obrigatorio(Fora(Texto("Situacao", "Situação", 1), {5500, 60, 330}, 4500))
              << Obrigatorio(Fora(Texto("Nome", "Nome", 60), {900, 180, 8900}, 120, Nome));
@@ -257,6 +255,8 @@ DefinicaoFormulario DefinicaoCADCooperado() {
         << Lista(ConsultaTabela("CodUsuarioAtualizacao", "Usuario", "CodUsuario", "Usuario", true,
                                 30),
                  {5900, 5190, 2500}, -1);
+
+    d.Calculados << Formatado("IdCooperado", "Matricula", "0000");
 
     BotaoFixo dependentes;
     dependentes.Legenda = QStringLiteral("Dependentes");

@@ -262,6 +262,13 @@ inline ValorCalculado Calculo(const char* campo, const char* destino,
             std::move(casos), senao};
 }
 
+// The number in `campo` written into `destino` with the mask ("0000") on every change.
+inline ValorCalculado Formatado(const char* campo, const char* destino, const char* mascara) {
+    ValorCalculado v = Calculo(campo, destino, {}, QString());
+    v.Mascara = QString::fromLatin1(mascara);
+    return v;
+}
+
 // Only the look-up's rows whose columns hold the numbers in the form's fields of the same names
 // (the routines of the system on screen).
 inline Consulta Dentro(Consulta q, std::initializer_list<const char*> colunas) {

@@ -1,4 +1,4 @@
-// The consistency of the tabbed layout, the derived fields, the photo and the print chooser.
+// The consistency of the tabbed layout, the photo and the print chooser.
 #include "forms/pattern/DefinicaoFormulario.h"
 
 namespace forms {
@@ -30,11 +30,6 @@ std::pair<QString, QString> DefinicaoFormulario::ValidaExtras() const {
                     QStringLiteral("uma página fica nas guias, não em outra moldura")};
     for (int i = 0; i < Campos.size(); ++i) {
         const Campo& c = Campos[i];
-        if (!c.DerivadoDe.isEmpty() && (c.CampoOrigem < 0 || c.CampoOrigem == i))
-            return {campo(i),
-                    QStringLiteral("deriva de um campo que não há: %1").arg(c.DerivadoDe)};
-        if (!c.DerivadoDe.isEmpty() && c.MascaraDerivada.isEmpty())
-            return {campo(i), QStringLiteral("deriva sem máscara")};
         if (c.SemTab && !NaGuia(*this, c.Moldura))
             return {campo(i), QStringLiteral("fora do Tab sem estar numa página")};
     }

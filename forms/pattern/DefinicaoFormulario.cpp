@@ -26,6 +26,8 @@ Falha ValidaCalculos(const DefinicaoFormulario& d) {
                 return std::pair{onde, QStringLiteral("não há campo na coluna %1").arg(nome)};
         if (v.Alvo == v.Gatilho)
             return std::pair{onde, QStringLiteral("o campo escreve a si mesmo")};
+        if (!v.Mascara.isEmpty() && !Numerica(d.Campos[v.Origem].familia))
+            return std::pair{onde, QStringLiteral("máscara de um campo que não é número")};
         if (chave(v.Alvo)) return std::pair{onde, QStringLiteral("escreve na chave")};
         alvos << v.Alvo;
     }
@@ -144,7 +146,6 @@ void DefinicaoFormulario::Resolve() {
     for (int i = 0; i < Campos.size(); ++i) {
         Campo& c = Campos[i];
         for (CondicaoCampo& k : c.Condicoes) k.Campo = PosicaoDaColuna(*this, k.Coluna);
-        c.CampoOrigem = PosicaoDaColuna(*this, c.DerivadoDe);
         const QList<int> consultas = ConsultasDoCampo(i);
         c.ListaVerificada = c.VerificaLista && !consultas.isEmpty() ? consultas[0] : -1;
         c.PrimeiroCombo = consultas.size() > 0 ? consultas[0] : -1;

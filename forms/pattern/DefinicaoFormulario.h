@@ -127,13 +127,8 @@ struct Campo {
     // A copy starts it with its include value, as a new row would (states, batches, documents
     // of the row copied must not pass to the copy).
     bool CopiaReinicia = false;
-    // Follows the field on column DerivadoDe: while a row is included, copied, altered or
-    // deleted, a change there writes its number here with MascaraDerivada ("0000").
-    QString DerivadoDe;
-    QString MascaraDerivada;
-    int CampoOrigem = -1;  // resolved from DerivadoDe
-    bool SemTab = false;   // on a page of the tabs, yet never reached by Tab
-    bool Listado = true;   // a column of the listing window and the sort-order chooser
+    bool SemTab = false;  // on a page of the tabs, yet never reached by Tab
+    bool Listado = true;  // a column of the listing window and the sort-order chooser
 
     // Layout: the container (-1 the field panel, else a frame), caption and box positions.
     int Moldura = -1;
@@ -236,6 +231,9 @@ struct ValorCalculado {
     QString Fonte;
     QList<std::pair<QString, QString>> Casos;  // value of Fonte, value written
     QString Senao;
+    // No case holding: the number of Fonte written with this mask ("0000": 7 gives 0007),
+    // nothing when Fonte is empty; empty: Senao.
+    QString Mascara{};
     int Gatilho = -1;  // resolved from the names
     int Alvo = -1;
     int Origem = -1;

@@ -401,7 +401,6 @@ private:
     // Tabs, derived fields, photo, print chooser.
     void AplicaTabGuias();  // Tab stops on the page in front only
     void sstGuias_KeyPress(int Index, int& KeyAscii);
-    void AtualizaDerivados(int origem);
     void MontaFoto();
     void LeFoto();  // the current row's photo, when the box is ticked
     bool TesteFoto() const;

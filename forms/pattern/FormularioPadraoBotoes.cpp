@@ -1051,8 +1051,9 @@ bool FormularioPadrao::EntraInclusao(bool copia) {
         // Repeating an include: what the operator typed comes back, the caller's keys stay.
         for (int i = 0; i < valoresRepetidos_.size(); ++i)
             if (!def_.CamposLigacao.contains(i)) DefineTexto(i, valoresRepetidos_[i]);
-        for (const Campo& c : def_.Campos)
-            if (c.CampoOrigem >= 0) AtualizaDerivados(c.CampoOrigem);
+        // The values computed from the key proposed before the fields were emptied.
+        for (const ValorCalculado& v : def_.Calculados)
+            if (def_.CamposChave.contains(v.Gatilho)) AplicaCalculos(v.Gatilho);
         if (imgImagens_) {
             imgImagens_->setPicture(QPixmap());
             imgImagens_->setToolTip(QString());

@@ -16,11 +16,18 @@ void FormularioPadrao::AplicaCalculos(int campo) {
         const QString fonte = txtCampos_.at(v.Origem)->text();
         const bool numero = Numerica(def_.Campos[v.Origem].familia);
         QString valor = v.Senao;
-        for (const auto& [caso, resultado] : v.Casos) {
-            if (numero ? core::ParaDbl(fonte) == core::ParaDbl(caso) : fonte == caso) {
+        bool caso = false;
+        for (const auto& [valorCaso, resultado] : v.Casos) {
+            if (numero ? core::ParaDbl(fonte) == core::ParaDbl(valorCaso) : fonte == valorCaso) {
                 valor = resultado;
+                caso = true;
                 break;
             }
+        }
+        if (!caso && !v.Mascara.isEmpty()) {
+            const QString plano = TiraFormato(v.Origem).trimmed();
+            valor =
+                plano.isEmpty() ? QString() : core::FormataNumero(core::ParaDbl(plano), v.Mascara);
         }
         if (txtCampos_.at(v.Alvo)->text() != valor) EscreveLiberado(v.Alvo, valor);
     }

@@ -152,7 +152,6 @@ void FormularioPadrao::txtCampos_Change(int Index) {
                  CampoComFoco_[size_t(Index)] ? Momento::Digitacao : Momento::Exibicao);
     PreencheEndereco(Index);
     AplicaCalculos(Index);
-    AtualizaDerivados(Index);
     for (int k : def_.ConsultasDoCampo(Index))
         if (!def_.Consultas[k].EmMemoria() && !ComboComFoco_[size_t(k)]) RecarregaConsulta(k);
     SegueCondicoes(Index);

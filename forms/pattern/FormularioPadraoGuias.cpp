@@ -1,11 +1,9 @@
-// The maintenance form's tab pages (Tab reaches the page in front only, focus brings a page
-// forward) and the fields derived from another field.
+// The maintenance form's tab pages: Tab reaches the page in front only, focus brings a page
+// forward.
 #include "core/modCampos.h"
-#include "core/modConversao.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MousePointer.h"
 
 namespace forms {
 
@@ -49,20 +47,6 @@ void FormularioPadrao::sstGuias_KeyPress(int Index, int& KeyAscii) {
     }
     Pos(Evento::PossstGuiasKeyPress, a);
     KeyAscii = a[1].toInt();
-}
-
-void FormularioPadrao::AtualizaDerivados(int origem) {
-    if (Rotina_ < Inclui || Rotina_ > Exclui) return;
-    for (int j = 0; j < def_.Campos.size(); ++j) {
-        const Campo& c = def_.Campos[j];
-        if (c.CampoOrigem != origem) continue;
-        const QString texto = TiraFormato(origem).trimmed();
-        const ui::HourglassGuard ampulheta;
-        // The derived field formats itself: its own change runs.
-        EscreveLiberado(j, texto.isEmpty()
-                               ? QString()
-                               : core::FormataNumero(core::ParaDbl(texto), c.MascaraDerivada));
-    }
 }
 
 }  // namespace forms

@@ -224,6 +224,8 @@ TEST(CalculosDefinicaoTest, ValidaRefusesWhatCannotHold) {
          "Formulário frmViagens, valor calculado 3: o campo escreve a si mesmo"},
         {"writes the key", [](auto& d) { d.Calculados << Calculo("Especie", "IdViagem", {}, "1"); },
          "Formulário frmViagens, valor calculado 3: escreve na chave"},
+        {"mask of a text", [](auto& d) { d.Calculados << Formatado("Estado", "Motivo", "0000"); },
+         "Formulário frmViagens, valor calculado 3: máscara de um campo que não é número"},
         {"copy resets the key", [](auto& d) { d.Campos[0].CopiaReinicia = true; },
          "Formulário frmViagens, campo 0 (IdViagem): a cópia não reinicia a chave"},
         {"required, never opened on include",
