@@ -7,12 +7,13 @@
 #include "forms/clients/frmCadClienteCentroCusto.h"
 #include "forms/clients/frmCentroCustoPassageiro.h"
 #include "forms/members/FilhoCooperado.h"
-#include "forms/members/frmCADDependente.h"
 #include "forms/members/frmCADCooperado.h"
+#include "forms/members/frmCADDependente.h"
 #include "forms/members/frmCADVeiculo.h"
 #include "forms/members/frmCADVeiculoCooperado.h"
 #include "forms/members/frmCadEventoCooperado.h"
 #include "forms/members/frmCapturaFoto.h"
+#include "forms/members/frmEscolheRelatorioCooperado.h"
 #include "forms/members/frmProdutividade.h"
 #include "forms/members/frmRelFichaCooperado.h"
 #include "forms/members/frmTABEvento.h"
@@ -108,6 +109,12 @@ void RegistraFormularios() {
         forms::RegistraFilho(QString::fromLatin1(nome), forms::Filho<forms::frmCADDependente>());
     forms::RegistraFilho(QStringLiteral("frmCapturaFoto"),
                          forms::FilhoDoCooperado<forms::frmCapturaFoto>());
+    // Print in the member form first asks which report: the list or the member's card.
+    forms::RegistraEscolha(QString::fromLatin1(forms::frmCADCooperado::EscolheRelatorio),
+                           [](forms::FormularioPadrao& formulario) {
+                               forms::frmEscolheRelatorioCooperado escolha(&formulario);
+                               return int(escolha.Exibir());
+                           });
     forms::RegistraFilho(QStringLiteral("frmRelFichaCooperado"),
                          forms::FilhoDoCooperado<forms::frmRelFichaCooperado>());
     // Modal, a window of its own: the member (0 from the menu) comes with the call.

@@ -7,6 +7,7 @@
 
 #include "core/frmCallRelat.h"
 #include "core/modDireitos.h"
+#include "forms/members/frmEscolheRelatorioCooperado.h"
 #include "platform/ui/Control.h"
 #include "shell/Formularios.h"
 #include "shell/modMenu.h"
@@ -396,5 +397,19 @@ TEST_F(Cooperado, MenuEntryOpensTheForm) {
     EXPECT_TRUE(f->Definicao().EspecificacaoOrdem().startsWith(
         "ID;IdCooperado|Matrícula;Matricula|Situação;Situacao|Nome;Nome|Endereço/CEP;CEP|"));
     EXPECT_EQ(f->Definicao().EspecificacaoOrdem().count('|'), 43);
+    // The program's chooser is the reports window, answering the card.
+    const forms::Escolha escolha =
+        forms::EscolhaRegistrada(QString::fromLatin1(frmCADCooperado::EscolheRelatorio));
+    ASSERT_TRUE(escolha);
+    dialogs.answerModal([](QWidget& janela) {
+        auto* e = qobject_cast<frmEscolheRelatorioCooperado*>(&janela);
+        EXPECT_NE(e, nullptr);
+        if (e) {
+            e->OpTipo[1]->click();
+            testsupport::press(*e->cmdBotoes[0]);
+        }
+        return 0;
+    });
+    EXPECT_EQ(escolha(*f), frmEscolheRelatorioCooperado::Ficha);
     delete f;
 }

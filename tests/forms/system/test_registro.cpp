@@ -57,6 +57,7 @@ protected:
     void TearDown() override {
         despachante.reset();
         dono.reset();
+        if (!escolhaTrocada_.isEmpty()) forms::RegistraEscolha(escolhaTrocada_, escolhaAnterior_);
         testsupport::FormularioTest<>::TearDown();
     }
 
@@ -73,8 +74,19 @@ protected:
             despachante->Instancia(shell::ProcuraDespacho(nome)->formulario));
         EXPECT_NE(f, nullptr);
         f->DefinePausaBusca(10);
+        // A form that asks which report to print is answered with its own report here; the
+        // chooser itself is the form's own test's.
+        if (const QString escolha = f->Definicao().EscolhaImpressao;
+            !escolha.isEmpty() && escolhaTrocada_.isEmpty()) {
+            escolhaTrocada_ = escolha;
+            escolhaAnterior_ = forms::EscolhaRegistrada(escolha);
+            forms::RegistraEscolha(escolha, [](FormularioPadrao&) { return 1; });
+        }
         return *f;
     }
+
+    QString escolhaTrocada_;
+    forms::Escolha escolhaAnterior_;
 
     // The definition of the registered form, without opening it.
     DefinicaoFormulario Definicao() {
