@@ -19,6 +19,7 @@
 #include "forms/members/frmTABEvento.h"
 #include "forms/members/frmVeiculoCooperado.h"
 #include "forms/operations/frmFaturamento.h"
+#include "forms/operations/frmValcher.h"
 #include "forms/pattern/frmCADBanco.h"
 #include "forms/system/frmContador.h"
 #include "forms/system/frmGrupoxAtributo.h"
@@ -137,6 +138,7 @@ void RegistraFormularios() {
                         }});
     RegistraFormulario(QStringLiteral("frmCADCooperado"),
                        FormularioPadrao<forms::frmCADCooperado>());
+    RegistraFormulario(QStringLiteral("frmValcher"), FormularioPadrao<forms::frmValcher>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());

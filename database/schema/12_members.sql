@@ -112,3 +112,9 @@ CREATE TABLE ProdutividadeCooperado (
     ValorTotal MONEY,
     PRIMARY KEY (Ano, Mes, IdCooperado)
 );
+
+-- The members as the look-ups of other registers read them: the car prefix and the rank's bar
+-- joined ("123/1"), the name and the member's status ('A' active).
+CREATE VIEW vw_CadCoooperado AS
+    SELECT IdCooperado, CONCAT(Prefixo, '/', Sufixo) AS PrefSuf, Nome, Situacao
+    FROM CADCooperado;

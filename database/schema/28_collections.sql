@@ -22,3 +22,10 @@ CREATE TABLE DOCCobranca (
 
 -- Invoices are browsed and printed in number order.
 CREATE INDEX IX_DOCCobranca_NumDocumento ON DOCCobranca (NumDocumento);
+
+-- The client collection batches, made by the collection runs; vouchers name their batch.
+CREATE TABLE LoteCobrancaCliente (
+    IdLoteCobrancaCliente INTEGER NOT NULL,
+    DataLote DATE,
+    PRIMARY KEY (IdLoteCobrancaCliente)
+);

@@ -281,6 +281,7 @@ TEST_F(ModChavesTest, NumDoctoDisponivelRefusesWhenItCannotCheck) {
 }
 
 TEST_F(ModChavesTest, VerificaEspecieCliente) {
+    exec("DROP TABLE CadClienteFaturamento");  // the schema's, made again below
     dialogs.answerMessage(MsgAnswer::Ok, "CadClienteFaturamento");
     EXPECT_TRUE(core::VerificaEspecieCliente(1));  // the query cannot run
     exec(

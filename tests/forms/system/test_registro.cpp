@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "core/frmCallRelat.h"
+#include "core/modCampos.h"
 #include "forms/pattern/Construtores.h"
 #include "forms/pattern/FormularioPadrao.h"
 #include "platform/report/Report.h"
@@ -112,7 +113,9 @@ protected:
         if (c.familia == Familia::CGC) return QStringLiteral("11.222.333/0001-81");
         if (c.familia == Familia::CPF) return QStringLiteral("111.444.777-35");
         if (c.familia == Familia::CEP) return QStringLiteral("01310-100");
-        return c.Tamanho > 0 ? QString(QLatin1Char('A')).repeated(qMin(c.Tamanho, 1)) : "A";
+        // One letter, not the same for the stored row and the typed one (a form may refuse a
+        // repeated text).
+        return chave.right(1);
     }
 
     // A row of the form's table, written by SQL; its key is the one the filter looks for.
@@ -273,7 +276,12 @@ TEST_P(RegistroTest, RequiredFieldsInFieldOrder) {
         }
         // A code its list lacks cannot be made valid here: the order is shown by then.
         if (texto.contains(QStringLiteral("não existe na lista"))) break;
-        f.AtribuiCampo(campo, ValorValido(d, campo, QStringLiteral("ZZNOVO")));
+        // A date is typed as the operator types it, not as the database stores it.
+        const QVariant valido = ValorValido(d, campo, QStringLiteral("ZZNOVO"));
+        f.AtribuiCampo(campo,
+                       d.Campos[campo].familia == Familia::Data
+                           ? core::DataFmt2(QDate::fromString(valido.toString(), Qt::ISODate))
+                           : valido);
         anterior = campo;
     }
     EXPECT_GT(mensagens, 0);
