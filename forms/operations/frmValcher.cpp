@@ -71,6 +71,7 @@ DefinicaoFormulario DefinicaoValcher() {
     d.estrategia = EstrategiaChave::Servidor;
     d.Contador = QStringLiteral("CadOperacao");
     d.QueryExtra = QStringLiteral("TipOperacao = 1");
+    d.repeteInclusao = InclusaoRepetida::NovosValores;  // the next voucher at once
     d.OrdemPadrao = QStringLiteral("DataOperacao, DataEmissao");
     d.Botoes = {BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo,  BotaoIncluir,
                 BotaoCopiar,   BotaoAlterar,  BotaoExcluir, BotaoFiltrar, BotaoListar,

@@ -231,6 +231,27 @@ TEST_F(ValcherTest, ConfirmChecksInOrder) {
     if (f.Rotina() != Paginacao) Clica(BotaoCancelar);
 }
 
+// A saved include starts the next one at once with a new key; Cancel shows the voucher saved.
+TEST_F(ValcherTest, IncludeRepeatsUntilCancel) {
+    auto& f = Abre();
+    showActive(f);
+    Clica(BotaoIncluir);
+    const QString chave = f.TiraFormato(0);
+    f.AtribuiCampo(2, "NOVO");
+    f.AtribuiCampo(4, "01/03/2026");
+    f.AtribuiCampo(10, 7);
+    f.AtribuiCampo(14, "12,50");
+    Clica(BotaoConfirmar);
+    EXPECT_EQ(f.Rotina(), Inclui);
+    EXPECT_NE(f.TiraFormato(0), chave);
+    EXPECT_EQ(f.TiraFormato(2), "");
+    Clica(BotaoCancelar);
+    EXPECT_EQ(f.Rotina(), Paginacao);
+    EXPECT_EQ(f.TiraFormato(0), chave);
+    EXPECT_EQ(f.TiraFormato(2), "NOVO");
+    EXPECT_EQ(Valor("SELECT IdCliente FROM CADOperacao WHERE NumDocto = 'NOVO'").toInt(), 7);
+}
+
 // A copy starts the billing and payment afresh: states from the species, reasons, batches and
 // documents empty; the rest of the voucher is copied. A repeated number is asked about.
 TEST_F(ValcherTest, CopyStartsBillingAndPaymentAfresh) {
