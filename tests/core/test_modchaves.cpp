@@ -227,6 +227,7 @@ TEST_F(FotoTest, OutcomesByStoredPhoto) {
 
 TEST_F(FotoTest, MissingTablesFailWithDriverText) {
     exec("DROP VIEW vw_fotoCooperado");
+    exec("DROP VIEW vw_CadCoooperado");
     exec("DROP TABLE CADCooperado");
     QPixmap mostrada;
     EXPECT_FALSE(carrega(0, mostrada));  // id 0 runs no query, so no message
