@@ -85,8 +85,8 @@ DefinicaoFormulario DefinicaoValcher() {
     const unsigned novo = AbreInclusao | AbreCopia;
     Campo id = Faixa(Coloca(Codigo("IdOperacao", "ID", "############", "###########0"), Topo,
                             {120, 110}, {2245, 50, 1000}),
-                     // Past the key server's highest key less one no include could take a key.
-                     1, 2147483646);
+                     // The key server hands out 32-bit keys: the bound stays below its last ones.
+                     1, 2000000000);
     id.Intervalo = true;
     id.Tamanho = 12;
     d.Campos << AbertoEm(id, AbreNunca);
