@@ -2,10 +2,13 @@
 
 #include "core/RecursosPrincipal.h"
 #include "forms/clients/frmCADCliente.h"
+#include "forms/clients/frmCADClienteFaturamento.h"
 #include "forms/clients/frmCADCobranca.h"
 #include "forms/clients/frmCADEndereco.h"
 #include "forms/clients/frmCadClienteCentroCusto.h"
 #include "forms/clients/frmCentroCustoPassageiro.h"
+#include "forms/clients/frmPassageiro.h"
+#include "forms/clients/frmRELEtiquetaFaturamento.h"
 #include "forms/members/FilhoCooperado.h"
 #include "forms/members/frmCADCooperado.h"
 #include "forms/members/frmCADDependente.h"
@@ -40,7 +43,8 @@ namespace shell {
 
 namespace {
 
-// A maintenance form made once, in the main window's MDI area, and shown by its Exibir.
+// A form made once, in the main window's MDI area, and shown by its Exibir (a dialog that
+// unloads itself is made again on its next use).
 template <class F>
 FabricaFormulario FormularioPadrao() {
     FabricaFormulario fabrica;
@@ -102,6 +106,8 @@ void RegistraFormularios() {
                          forms::Filho<forms::frmCADVeiculoCooperado>());
     forms::RegistraFilho(QString::fromLatin1(forms::frmCADCliente::CentroCusto),
                          forms::Filho<forms::frmCadClienteCentroCusto>());
+    forms::RegistraFilho(QString::fromLatin1(forms::frmCADCliente::Faturamento),
+                         forms::Filho<forms::frmCADClienteFaturamento>());
     RegistraFormulario(QStringLiteral("frmCADBanco"), FormularioPadrao<forms::frmCADBanco>());
     RegistraFormulario(QStringLiteral("frmCADCliente"), FormularioPadrao<forms::frmCADCliente>());
     // The member form's children, by the names it opens them.
@@ -139,6 +145,9 @@ void RegistraFormularios() {
     RegistraFormulario(QStringLiteral("frmCADCooperado"),
                        FormularioPadrao<forms::frmCADCooperado>());
     RegistraFormulario(QStringLiteral("frmValcher"), FormularioPadrao<forms::frmValcher>());
+    RegistraFormulario(QStringLiteral("frmPassageiro"), FormularioPadrao<forms::frmPassageiro>());
+    RegistraFormulario(QStringLiteral("frmRELEtiquetaFaturamento"),
+                       FormularioPadrao<forms::frmRELEtiquetaFaturamento>());
     RegistraFormulario(QStringLiteral("frmMenu"), FormularioPadrao<forms::frmMenu>());
     RegistraFormulario(QStringLiteral("frmContador"), FormularioPadrao<forms::frmContador>());
     RegistraFormulario(QStringLiteral("frmSysNumDocto"), FormularioPadrao<forms::frmSysNumDocto>());

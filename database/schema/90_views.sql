@@ -138,3 +138,16 @@ WHERE RU.Delega > 0 AND RU.Final = 2 AND A.CodAtributo BETWEEN 1 AND 899
   AND NOT EXISTS (SELECT 1 FROM vw_DireitosAtributoGrupo X
                   WHERE X.CodUsuario = RU.CodUsuario AND X.CodSistema = RU.CodSistema
                     AND X.CodRotina = RU.CodRotina AND X.CodAtributo = A.CodAtributo);
+
+-- The billing address labels, one per billing document: the client's own address and contact
+-- beside the client's first billing address (the lowest IdEndereco; empty when it has none).
+CREATE VIEW vw_EtiquetaFaturamento AS
+SELECT C.RazaoSocial, C.Endereco, C.Municipio, C.UF, C.CEP, C.Bairro, C.Contato,
+       C.IdCliente AS IDCLI, B.Endereco AS Ende, B.Bairro AS Bairr, B.Estado AS ESTD,
+       B.Municipio AS Muni, B.CEP AS CEP_, B.Contato AS CONT,
+       D.DataEmissao, D.Situacao, D.NumDocumento
+FROM DOCCobranca D
+INNER JOIN CADCliente C ON C.IdCliente = D.IdCliente
+LEFT JOIN CADCobranca B ON B.IdCliente = D.IdCliente
+                       AND B.IdEndereco = (SELECT MIN(B2.IdEndereco) FROM CADCobranca B2
+                                           WHERE B2.IdCliente = D.IdCliente);

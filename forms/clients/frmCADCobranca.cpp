@@ -33,9 +33,7 @@ Campo Operador(const char* coluna, Auditoria a, double topo) {
 }
 
 Consulta Operadores(const char* campo, double topo) {
-    Consulta q = ConsultaTabela(campo, "Usuario", "CodUsuario", "Usuario", true, 10);
-    q.ListaInteira = true;  // few rows: read once, searched in the list
-    return Em(q, {4440, topo, 1800});
+    return Em(ConsultaUsuarios(campo), {4440, topo, 1800});
 }
 
 }  // namespace

@@ -219,6 +219,13 @@ inline Consulta ConsultaTabela(const char* campo, const char* tabela, const char
     return q;
 }
 
+// The operators by name, for a user code: few rows, read once and searched in the list.
+inline Consulta ConsultaUsuarios(const char* campo) {
+    Consulta q = ConsultaTabela(campo, "Usuario", "CodUsuario", "Usuario", true, 10);
+    q.ListaInteira = true;
+    return q;
+}
+
 // A fixed list of codes and texts ("A=Ativo;I=Inativo").
 inline Consulta ConsultaFixa(const char* campo, const QString& lista, int limite) {
     Consulta q;

@@ -305,6 +305,8 @@ struct DefinicaoFormulario {
     // A child keyed by its caller's key alone: one row per calling row, so include is offered
     // only while the caller's row has none.
     bool UmaLinhaPorChamador = false;
+    // A number holding 0 is written as Null, as an empty one is (a closed day field saves none).
+    bool ZeroNulo = false;
     int LinhasFixas = 1;  // grid layout: header rows (1 or 2)
     // Columns the rows are ordered by each time the form is shown ("Nome, IdCliente").
     QString OrdemPadrao;

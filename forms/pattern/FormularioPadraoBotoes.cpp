@@ -467,6 +467,7 @@ QVariant FormularioPadrao::ValorGravado(int campo) {
             if (digitou_[size_t(campo)] ? !texto.contains(QRegularExpression(QStringLiteral("\\d")))
                                         : numeroVazio_[size_t(campo)])
                 return QVariant();
+            if (def_.ZeroNulo && core::ParaDbl(texto) == 0) return QVariant();
             return c.familia == Familia::Inteiro ? QVariant(qint64(core::ParaDbl(texto)))
                                                  : QVariant(core::ParaDbl(texto));
         case Familia::Data: {

@@ -22,6 +22,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Form.h"

@@ -162,3 +162,22 @@ TEST(CommandButtonKeys, EnterPressesTheFocusedButton) {
     QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(clicks, 2);
 }
+
+TEST(DatePicker, StartsTodayAndRaisesChangedForAnotherDate) {
+    DatePicker picker;
+    EXPECT_EQ(picker.value(), QDate::currentDate());
+    EXPECT_TRUE(picker.calendarPopup());
+    QSignalSpy changed(&picker, &DatePicker::changed);
+    picker.setValue(QDate(2024, 2, 29));
+    picker.setValue(QDate(2024, 2, 29));  // the same date: no event
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(picker.text(), "29/02/2024");
+    picker.setValue(QDate());  // no date: it keeps the one it has
+    EXPECT_EQ(picker.value(), QDate(2024, 2, 29));
+
+    // The day typed over the selected day part.
+    picker.setCurrentSection(QDateTimeEdit::DaySection);
+    picker.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(&picker, "15");
+    EXPECT_EQ(picker.value(), QDate(2024, 2, 15));
+}
