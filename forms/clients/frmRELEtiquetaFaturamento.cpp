@@ -108,6 +108,7 @@ void frmRELEtiquetaFaturamento::Form_Load() {
     if (area_) {
         QWidget& janela = subWindow() ? static_cast<QWidget&>(*subWindow()) : *this;
         janela.adjustSize();
+        janela.setFixedSize(janela.size());  // a fixed single border
         ui::setTop(*this, (ui::scaleHeight(*area_) - ui::height(*this)) / 2);
         ui::setLeft(*this, (ui::scaleWidth(*area_) - ui::width(*this)) / 2);
     }
