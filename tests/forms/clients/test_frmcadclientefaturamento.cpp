@@ -79,6 +79,7 @@ TEST_F(FaturamentoTest, PeriodicityOpensItsDays) {
         {"Sempre", {}},
     };
     auto& f = Abre();
+    EXPECT_EQ(f.Definicao().Valida(&con).toStdString(), "");
     EXPECT_EQ(f.caption(), "Cliente - Informações de Faturamento");
     Aperta(BotaoIncluir);
     ASSERT_EQ(f.Rotina(), Inclui);
