@@ -44,14 +44,9 @@ DefinicaoFormulario DefinicaoCADClienteFaturamento() {
     DefinicaoFormulario d =
         DefinicaoRegistro("Cliente - Informações de Faturamento", "frmCADClienteFaturamento",
                           "CADClienteFaturamento", 19, 7165, 4855);
+    d = UmaLinhaDoChamador(std::move(d), "IdCliente");
     d.Ajuda = 28;
-    d.ColunasChave = {QStringLiteral("IdCliente")};
-    d.ColunasLigacao = {QStringLiteral("IdCliente")};
-    d.estrategia = EstrategiaChave::ChavePai;
-    d.UmaLinhaPorChamador = true;
     d.ZeroNulo = true;
-    d.Botoes = {BotaoIncluir, BotaoAlterar, BotaoExcluir};
-    d.SubRotinas = {-1, -1, -1, -1, 0, 0, 1, -1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1};
     d.PainelCampos = {0, 0, 6750, 3440};
     d.Molduras = {{QString(), -1, {60, 50, 6590, 1275}},
                   {QStringLiteral("Dias de Fechamento"), -1, {60, 1375, 6590, 1935}}};

@@ -33,7 +33,7 @@ enum : int {
 };
 enum : int { lCNPJ, lNome, lCentro, lLocalidade };
 
-class PassageiroTest : public FormularioTest<frmPassageiro> {
+class RegistroPassageiroTest : public FormularioTest<frmPassageiro> {
 protected:
     void SetUp() override {
         FormularioTest::SetUp();
@@ -61,7 +61,7 @@ protected:
 
 // The extension opens only with a phone (and takes "0" when the phone goes); the cost centre
 // only with a client, and a new client empties it.
-TEST_F(PassageiroTest, FieldsThatNeedAnother) {
+TEST_F(RegistroPassageiroTest, FieldsThatNeedAnother) {
     struct Caso {
         const char* nome;
         int campo;
@@ -103,7 +103,7 @@ TEST_F(PassageiroTest, FieldsThatNeedAnother) {
 }
 
 // A new passenger: the highest key + 1, defaults, zeros saved as Null, both audit pairs.
-TEST_F(PassageiroTest, IncludeWithDefaultsAndAudit) {
+TEST_F(RegistroPassageiroTest, IncludeWithDefaultsAndAudit) {
     Passageiro(5, "1111");
     auto& f = Abre();
     core::DataAtualForcada hoje(QDate(2024, 5, 6));
@@ -129,7 +129,7 @@ TEST_F(PassageiroTest, IncludeWithDefaultsAndAudit) {
 
 // Another workstation took the proposed key: the row is saved under the next one and the
 // operator is told.
-TEST_F(PassageiroTest, TakenKeyIsTakenAgain) {
+TEST_F(RegistroPassageiroTest, TakenKeyIsTakenAgain) {
     Passageiro(1, "1111");
     auto& f = Abre();
     Clica(BotaoIncluir);
@@ -146,7 +146,7 @@ TEST_F(PassageiroTest, TakenKeyIsTakenAgain) {
 
 // A phone another passenger has is asked about: No keeps the include, Yes saves it. An alter
 // stamps the update pair and keeps the creation pair.
-TEST_F(PassageiroTest, RepeatedPhoneAskedAndAlterStamped) {
+TEST_F(RegistroPassageiroTest, RepeatedPhoneAskedAndAlterStamped) {
     Passageiro(1, "1111");
     auto& f = Abre();
     const QString pergunta = QStringLiteral(
