@@ -27,8 +27,6 @@ std::vector<std::string> FormulariosRegistrados() {
     QSet<QString> vistos;
     for (const shell::EntradaDespacho& e : shell::ListaDespacho()) {
         if (e.formulario.isEmpty() || !shell::FormularioRegistrado(e.formulario)) continue;
-        // Report dialogs are made by hand, not by the engine.
-        if (e.formulario.startsWith(QLatin1String("frmREL"), Qt::CaseInsensitive)) continue;
         if (vistos.contains(e.formulario.toUpper())) continue;
         vistos.insert(e.formulario.toUpper());
         nomes.push_back(e.nome.toStdString());
