@@ -6,8 +6,9 @@
 -- One row per client. The day columns depend on IdEspecieFechamento (1 weekly: day of the week
 -- 1 Sunday to 7 Saturday in DiaBaseFechamento2; 2 fortnightly: DiaBaseFechamento3 and 4; 3
 -- monthly: DiaBaseFechamento1; 4 always); the others are Null. The collection run sets
--- UltDataFechamento.
-CREATE TABLE CADClienteFaturamento (
+-- UltDataFechamento; the voucher register reads the billing species (a client of species 1
+-- bills per cost centre, so its vouchers need one).
+CREATE TABLE CadClienteFaturamento (
     IdCliente INTEGER NOT NULL,
     IdCondPag SMALLINT,
     IdEspecieFaturamento SMALLINT,

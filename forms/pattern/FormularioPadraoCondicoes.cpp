@@ -24,10 +24,6 @@ namespace {
 
 bool Edicao(int rotina) { return rotina == Inclui || rotina == Copia || rotina == Altera; }
 
-bool Opcional(Indicador i) {
-    return i == Indicador::SetaHrzOpcional || i == Indicador::SetaVrtOpcional;
-}
-
 // The marker of a conditioned field: required or optional, in the orientation it was given.
 Indicador Marcador(Indicador base, bool obrigatorio) {
     const bool vertical =
@@ -80,12 +76,10 @@ void FormularioPadrao::SegueCondicoes(int decisor) {
             }
         }
         if (c.indicador == Indicador::Nenhum) continue;
-        // An optional field that nothing requires stays optional while it is open.
-        const bool requerido = aberto && (c.Obrigatorio || !Opcional(c.indicador));
-        const Indicador tipo = Marcador(c.indicador, requerido);
+        const Indicador tipo = Marcador(c.indicador, aberto);
         if (auto* marca = picIndicadores_.at(i)) {
             marca->setPicture(core::ImagemIndicador(int(tipo)));
-            marca->setToolTip(requerido ? def_.Indicacao : def_.IndicacaoOpcional);
+            marca->setToolTip(aberto ? def_.Indicacao : def_.IndicacaoOpcional);
         }
     }
 }

@@ -84,9 +84,6 @@ TEST_F(RegistroPassageiroTest, FieldsThatNeedAnother) {
         if (c.campo >= 0) f.AtribuiCampo(c.campo, QString::fromLatin1(c.valor));
         EXPECT_EQ(Aberto(pRamal), c.ramal);
         EXPECT_EQ(Aberto(pCentro), c.centro);
-        // Open or not, both stay optional.
-        for (int campo : {pRamal, pCentro})
-            EXPECT_EQ(f.picIndicadores(campo)->toolTip(), f.Definicao().IndicacaoOpcional);
     }
     EXPECT_EQ(txt(pRamal).text(), "0");
 

@@ -22,7 +22,9 @@ protected:
         exec(
             "INSERT INTO CADCliente (IdCliente, NroContrato, Nome) VALUES (7, 'C-7', 'Acme'), "
             "(8, 'C-8', 'Beta')");
-        exec("INSERT INTO CadClienteFaturamento VALUES (7, 2), (8, 1)");
+        exec(
+            "INSERT INTO CadClienteFaturamento (IdCliente, IdEspecieFaturamento) VALUES (7, 2), "
+            "(8, 1)");
         exec("INSERT INTO CadClienteCentroCusto VALUES (8, 3, 'Vendas'), (7, 4, 'Outro')");
         exec("INSERT INTO CadOperadoraFinanceira VALUES (2, 'Visa')");
         exec("INSERT INTO CADPosto VALUES (9, 'Posto Central')");
