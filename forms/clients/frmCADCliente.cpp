@@ -172,18 +172,17 @@ DefinicaoFormulario DefinicaoCADCliente() {
     auto usuarios = [](const char* campo) {
         return ConsultaTabela(campo, "Usuario", "CodUsuario", "Usuario", true, 10);
     };
-    d.Consultas
-        << Em(ConsultaFixa("EspecieCliente", QStringLiteral("PJ=Jurídica;PF=Física"), 8),
-              {4070, 50, 1090})
-        << Em(ConsultaFixa("Situacao", QStringLiteral("A=Ativo;I=Inativo"), 7), {8780, 50, 985})
-        << Em(ConsultaFixa("Isento", QStringLiteral("S=Sim;N=Não"), 3), {1990, 1185, 745}, 0)
-        << Em(usuarios("WebCodUsuario"), {1720, 195, 1885}, 3)
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "ContaContabil", true, 15),
-              {2440, 855, 2560}, 3)
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45),
-              {5005, 855, 4450}, 3)
-        << Em(usuarios("CodUsuarioCadastro"), {4865, 6340, 1885})
-        << Em(usuarios("CodUsuarioAtualizacao"), {5105, 6670, 1885});
+    d.Consultas << Em(ConsultaFixa("EspecieCliente", QStringLiteral("PJ=Jurídica;PF=Física"), 8),
+                      {4070, 50, 1090})
+                << Em(ConsultaFixa("Situacao", QStringLiteral("A=Ativo;I=Inativo"), 7),
+                      {8780, 50, 985})
+                << Em(ConsultaFixa("Isento", QStringLiteral("S=Sim;N=Não"), 3), {1990, 1185, 745},
+                      0)
+                << Em(usuarios("WebCodUsuario"), {1720, 195, 1885}, 3)
+                << Em(ConsultaContaNumero("ContaID"), {2440, 855, 2560}, 3)
+                << Em(ConsultaContaNome("ContaID"), {5005, 855, 4450}, 3)
+                << Em(usuarios("CodUsuarioCadastro"), {4865, 6340, 1885})
+                << Em(usuarios("CodUsuarioAtualizacao"), {5105, 6670, 1885});
 
     d.BotoesFixos = {
         {QStringLiteral("Endereços de Cobrança"),

@@ -239,17 +239,10 @@ DefinicaoFormulario DefinicaoCADCooperado() {
                  {Coluna1, Linha(5), 2500}, int(a))
         << Lista(ConsultaTabela("WebCodUsuario", "Usuario", "CodUsuario", "NomeCompleto", true, 40),
                  {5000, Linha(5), 4800}, int(a), true)
-        << Lista(ConsultaTabela("CCPassivoID", "vw_ContaContabil", "ContaID", "ContaContabil", true,
-                                15),
-                 {3400, Linha(6), 2000}, int(a), true)
-        << Lista(
-               ConsultaTabela("CCPassivoID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45),
-               {5450, Linha(6), 4350}, int(a), true)
-        << Lista(ConsultaTabela("CCAtivoID", "vw_ContaContabil", "ContaID", "ContaContabil", true,
-                                15),
-                 {3400, Linha(7), 2000}, int(a), true)
-        << Lista(ConsultaTabela("CCAtivoID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45),
-                 {5450, Linha(7), 4350}, int(a), true)
+        << Lista(ConsultaContaNumero("CCPassivoID"), {3400, Linha(6), 2000}, int(a), true)
+        << Lista(ConsultaContaNome("CCPassivoID"), {5450, Linha(6), 4350}, int(a), true)
+        << Lista(ConsultaContaNumero("CCAtivoID"), {3400, Linha(7), 2000}, int(a), true)
+        << Lista(ConsultaContaNome("CCAtivoID"), {5450, Linha(7), 4350}, int(a), true)
         << Lista(ConsultaTabela("CodUsuarioCadastro", "Usuario", "CodUsuario", "Usuario", true, 30),
                  {5900, 4830, 2500}, -1)
         << Lista(ConsultaTabela("CodUsuarioAtualizacao", "Usuario", "CodUsuario", "Usuario", true,

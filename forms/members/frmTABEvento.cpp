@@ -37,10 +37,8 @@ DefinicaoFormulario DefinicaoTABEvento() {
     d.Consultas << ComColuna(
         ConsultaFixa("TipoEvento", QStringLiteral("V=Vencimemto;D=Desconto"), 10), 1420);
     d.Consultas << ConsultaSituacao();
-    d.Consultas << ComColuna(
-        ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "ContaContabil", true, 15), 2560);
-    d.Consultas << ComColuna(
-        ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45), 3775);
+    d.Consultas << ComColuna(ConsultaContaNumero("ContaID"), 2560);
+    d.Consultas << ComColuna(ConsultaContaNome("ContaID"), 3775);
     return d;
 }
 

@@ -226,6 +226,15 @@ inline Consulta ConsultaUsuarios(const char* campo) {
     return q;
 }
 
+// An account of the chart of accounts for the field on `campo`, by its number and by its name:
+// the two lists every form with an account keeps in step through the field.
+inline Consulta ConsultaContaNumero(const char* campo) {
+    return ConsultaTabela(campo, "vw_ContaContabil", "ContaID", "ContaContabil", true, 15);
+}
+inline Consulta ConsultaContaNome(const char* campo) {
+    return ConsultaTabela(campo, "vw_ContaContabil", "ContaID", "NomeConta", true, 45);
+}
+
 // A fixed list of codes and texts ("A=Ativo;I=Inativo").
 inline Consulta ConsultaFixa(const char* campo, const QString& lista, int limite) {
     Consulta q;

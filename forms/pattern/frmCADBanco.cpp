@@ -70,15 +70,13 @@ DefinicaoFormulario DefinicaoCADBanco() {
         d.Campos << c;
     }
 
-    d.Consultas
-        << Em(ConsultaTabela("TipoDocto", "sysNumDocto", "TipoDocto", "Legenda", false, 10),
-              {1750, 1185, 1885}, 0)
-        << Em(ConsultaFixa("TipoOperacao", QStringLiteral("P=Pagamento;C=Cobrança;A=Ambos"), 9),
-              {2020, 1515, 1360}, 0)
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "ContaContabil", true, 15),
-              {2470, 1845, 2560}, 0)
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45),
-              {5035, 1845, 4450}, 0);
+    d.Consultas << Em(ConsultaTabela("TipoDocto", "sysNumDocto", "TipoDocto", "Legenda", false, 10),
+                      {1750, 1185, 1885}, 0)
+                << Em(ConsultaFixa("TipoOperacao", QStringLiteral("P=Pagamento;C=Cobrança;A=Ambos"),
+                                   9),
+                      {2020, 1515, 1360}, 0)
+                << Em(ConsultaContaNumero("ContaID"), {2470, 1845, 2560}, 0)
+                << Em(ConsultaContaNome("ContaID"), {5035, 1845, 4450}, 0);
     return d;
 }
 

@@ -104,11 +104,8 @@ DefinicaoFormulario DefinicaoTABTipoCobranca() {
                                    18),
                       Linha(8, 2500), 0);
     // The account by its number and by its name, kept in step through the field.
-    d.Consultas
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "ContaContabil", true, 15),
-              {Caixas + 900, 195 + 330.0 * 9, 2560}, 0)
-        << Em(ConsultaTabela("ContaID", "vw_ContaContabil", "ContaID", "NomeConta", true, 45),
-              {Caixas + 3460, 195 + 330.0 * 9, 4100}, 0);
+    d.Consultas << Em(ConsultaContaNumero("ContaID"), {Caixas + 900, 195 + 330.0 * 9, 2560}, 0)
+                << Em(ConsultaContaNome("ContaID"), {Caixas + 3460, 195 + 330.0 * 9, 4100}, 0);
     return d;
 }
 
